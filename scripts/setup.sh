@@ -1,0 +1,32 @@
+#!/usr/bin/env bash
+# Installs the Debian packages that building, running and testing Orvane
+# need, when any is missing. Uses sudo when not run as root.
+set -euo pipefail
+
+packages=(
+  # Build and core libraries
+  build-essential cmake ninja-build pkg-config zlib1g-dev libicu-dev
+  # Tests, benchmarks and fuzzers
+  googletest libgtest-dev libgmock-dev libbenchmark-dev libsimdjson-dev
+  clang libclang-rt-14-dev
+  # The window: Qt 6 with WebEngine, a virtual display for its tests
+  qt6-base-dev qt6-webengine-dev libgl-dev xvfb xauth
+  # Fonts: IPA and Chinese text
+  fonts-dejavu-core fonts-sil-charis fonts-noto-cjk
+)
+
+missing=()
+for package in "${packages[@]}"; do
+  if ! dpkg-query -W -f='${Status}' "$package" 2>/dev/null |
+      grep -q "install ok installed"; then
+    missing+=("$package")
+  fi
+done
+[ ${#missing[@]} -eq 0 ] && exit 0
+
+echo "Installing: ${missing[*]}"
+sudo=()
+[ "$(id -u)" -eq 0 ] || sudo=(sudo)
+export DEBIAN_FRONTEND=noninteractive
+"${sudo[@]}" apt-get update -qq
+"${sudo[@]}" apt-get install -y -qq --no-install-recommends "${missing[@]}"

@@ -1,0 +1,74 @@
+#pragma once
+
+#include <filesystem>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "common/code_page.h"
+
+namespace orvane {
+
+// Reading and writing of the program's text files ("Dict.txt", "Add.txt",
+// "Err.txt" as lists of lines; "Tmp.txt" as the editor's whole text). Every
+// call reads or writes a whole file.
+
+enum class TextEncoding { kCodePage, kUtf16Le, kUtf16Be, kUtf8 };
+
+// The decoded text of a file.
+struct TextFileContent {
+  std::u16string text;  // without the byte-order mark, cut at the first NUL
+  TextEncoding encoding = TextEncoding::kCodePage;
+  // The file begins with the UTF-8 byte-order mark but the rest is not valid
+  // UTF-8. The text is then empty.
+  bool invalid_utf8 = false;
+};
+
+// Decodes the bytes of a text file. A byte-order mark chooses the encoding
+// (FF FE UTF-16LE, FE FF UTF-16BE, EF BB BF UTF-8, tested in this order);
+// without one the bytes are in `code_page`. UTF-8 is decoded strictly; in
+// UTF-16 an odd last byte is ignored. A NUL character ends the text.
+TextFileContent DecodeTextFile(std::string_view bytes,
+                               const CodePage& code_page = CodePage::System());
+
+// Reads and decodes a whole file. Throws Error "Cannot open file ..." when it
+// cannot be opened or read.
+TextFileContent ReadTextFile(const std::filesystem::path& path);
+
+// Cuts text into lines at CR LF, lone LF and lone CR (LF CR is two breaks).
+// A break after the last line adds no empty line; empty text has no lines.
+std::vector<std::u16string> SplitLines(std::u16string_view text);
+
+// The lines of a text file, exactly as they stand. Throws as ReadTextFile.
+std::vector<std::u16string> LoadTextLines(const std::filesystem::path& path);
+
+// The bytes SaveTextLines writes: every line followed by CR LF, in
+// `code_page`, without a byte-order mark.
+std::string EncodeTextLines(const std::vector<std::u16string>& lines,
+                            const CodePage& code_page = CodePage::System());
+
+// Writes the lines to `path`, replacing the file. Throws Error "Cannot create
+// file ..." on failure, leaving a previous file untouched.
+void SaveTextLines(const std::filesystem::path& path,
+                   const std::vector<std::u16string>& lines);
+
+// Turns every lone CR and every lone LF into CR LF (LF CR gives two breaks).
+std::u16string NormalizeLineBreaks(std::u16string_view text);
+
+// The editor's text as "Tmp.txt" holds it: decoded as a text file, with its
+// line breaks normalised to CR LF. Throws as ReadTextFile.
+std::u16string LoadEditorText(const std::filesystem::path& path);
+
+// Writes the editor's text (lines separated by CR LF) as it stands, in the
+// system's code page without a byte-order mark. Throws as SaveTextLines.
+void SaveEditorText(const std::filesystem::path& path, std::u16string_view text);
+
+// The name of a line: the part before its first "=". A line without "=" or
+// one that begins with "=" has an empty name.
+std::u16string_view LineName(std::u16string_view line);
+
+// The value of a line: the part after its first "=" (later "=" belong to it).
+// Empty when the name is empty.
+std::u16string_view LineValue(std::u16string_view line);
+
+}  // namespace orvane

@@ -1,0 +1,31 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace orvane {
+
+// Conversions between UTF-8 and the UTF-16 strings of the core.
+
+// Decodes UTF-8 strictly (no overlong forms, no surrogates, nothing above
+// U+10FFFF). Returns nothing when `bytes` is not valid UTF-8.
+std::optional<std::u16string> DecodeUtf8Strict(std::string_view bytes);
+
+// Decodes UTF-8 leniently: every byte that does not start or continue a valid
+// sequence becomes U+FFFD.
+std::u16string DecodeUtf8Lenient(std::string_view bytes);
+
+// Encodes UTF-16 as UTF-8. A lone surrogate, which UTF-8 cannot carry, becomes
+// `substitute`.
+std::string EncodeUtf8(std::u16string_view text, char32_t substitute = 0xFFFD);
+
+// Shorthands for the common case of valid text.
+inline std::u16string ToUtf16(std::string_view utf8) {
+  return DecodeUtf8Lenient(utf8);
+}
+inline std::string ToUtf8(std::u16string_view text) {
+  return EncodeUtf8(text);
+}
+
+}  // namespace orvane

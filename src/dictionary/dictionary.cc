@@ -1,0 +1,46 @@
+#include "dictionary/dictionary.h"
+
+#include <algorithm>
+
+#include "common/program_state.h"
+#include "dictionary/entry_key.h"
+
+namespace orvane {
+namespace {
+
+// Words of the word pattern hold letters, digits, apostrophes and hyphens
+// only; for them the three levels of the key can be walked directly.
+bool IsPlainWord(std::u16string_view word) {
+  return std::all_of(word.begin(), word.end(), [](char16_t u) {
+    return (u >= u'a' && u <= u'z') || (u >= u'A' && u <= u'Z') ||
+           (u >= u'0' && u <= u'9') || u == u'\'' || u == u'-';
+  });
+}
+
+}  // namespace
+
+std::u16string FindTranscription(const JsonValue& tree,
+                                 std::u16string_view word) {
+  word = TrimControl(word);
+  if (word.empty()) return {};
+  const std::u16string prepared = PrepareEntryWord(word);
+  if (!IsPlainWord(prepared)) return PathGet(tree, BuildEntryKey(prepared));
+  if (!tree.is_object()) return {};
+
+  const JsonValue* group = tree.object().Find(LengthGroupName(prepared.size()));
+  if (group == nullptr || !group->is_object()) return {};
+  const JsonObject* words = &group->object();
+  if (prepared.size() > 1) {
+    const JsonValue* initial = words->Find(prepared.substr(0, 1));
+    if (initial == nullptr || !initial->is_object()) return {};
+    words = &initial->object();
+  }
+  return StoredText(words->Find(prepared));
+}
+
+std::u16string LookupTranscription(std::u16string_view word) {
+  if (!Dictionary) return {};
+  return FindTranscription(*Dictionary, word);
+}
+
+}  // namespace orvane

@@ -1,0 +1,23 @@
+#pragma once
+
+#include <string>
+
+namespace orvane {
+
+// The packed form of the dictionary text: a 4-byte little-endian length n of
+// the unpacked bytes, then one zlib stream (deflate level 9, 15-bit window,
+// memory level 8, default strategy).
+
+// Replaces `buffer` by its packed form; an empty buffer stays empty. Throws
+// Error with zlib's text when compression fails.
+void PackStream(std::string& buffer);
+
+// Replaces `buffer`, which holds the packed form, by the unpacked bytes: the
+// first n bytes the stream yields; stream bytes beyond them are not read. An
+// empty buffer stays empty. Throws Error "Stream read error" for a buffer of
+// 1 to 3 bytes, and Error with zlib's text ("data error", ...) for a damaged
+// stream, including one that ends before n bytes came out. The output grows
+// as the stream yields it, so a forged length cannot claim memory by itself.
+void UnpackStream(std::string& buffer);
+
+}  // namespace orvane

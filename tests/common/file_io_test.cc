@@ -1,0 +1,90 @@
+#include "common/file_io.h"
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+
+#include <filesystem>
+
+#include "common/error.h"
+#include "support/temp_dir.h"
+
+namespace orvane {
+namespace {
+
+using ::orvane::testing::ReadBytes;
+using ::orvane::testing::ScopedWorkingDirectory;
+using ::orvane::testing::WriteBytes;
+using ::testing::HasSubstr;
+
+// Names in the directory, to show that no temporary file is left behind.
+std::vector<std::string> Listing() {
+  std::vector<std::string> names;
+  for (const auto& entry : std::filesystem::directory_iterator(".")) {
+    names.push_back(entry.path().filename().string());
+  }
+  std::sort(names.begin(), names.end());
+  return names;
+}
+
+TEST(WriteFileAtomicallyTest, CreatesAndReplacesKeepingTheMode) {
+  ScopedWorkingDirectory dir;
+  WriteFileAtomically("a.dat", "one");
+  EXPECT_EQ(ReadBytes("a.dat"), "one");
+  chmod("a.dat", 0640);
+  WriteFileAtomically("a.dat", "two");
+  EXPECT_EQ(ReadBytes("a.dat"), "two");
+  struct stat st;
+  ASSERT_EQ(stat("a.dat", &st), 0);
+  EXPECT_EQ(st.st_mode & 0777, 0640u);
+  EXPECT_EQ(Listing(), std::vector<std::string>{"a.dat"});
+}
+
+TEST(WriteFileAtomicallyTest, WritesThroughASymbolicLink) {
+  ScopedWorkingDirectory dir;
+  std::filesystem::create_directory("real");
+  WriteBytes("real/Dict.dat", "old");
+  std::filesystem::create_symlink("real/Dict.dat", "Dict.dat");
+  WriteFileAtomically("Dict.dat", "new");
+  EXPECT_TRUE(std::filesystem::is_symlink("Dict.dat"));
+  EXPECT_EQ(ReadBytes("real/Dict.dat"), "new");
+}
+
+TEST(WriteFileAtomicallyTest, FailuresLeaveTheTargetAndNoTemporaryFile) {
+  ScopedWorkingDirectory dir;
+  WriteBytes("ro.txt", "old");
+  chmod("ro.txt", 0444);
+  std::filesystem::create_directory("folder.txt");
+  EXPECT_THROW(WriteFileAtomically("ro.txt", "new"), Error);
+  EXPECT_EQ(ReadBytes("ro.txt"), "old");
+  try {
+    WriteFileAtomically("folder.txt", "new");
+    FAIL() << "no error";
+  } catch (const Error& error) {
+    EXPECT_THAT(error.what(), HasSubstr("Cannot create file \""));
+    EXPECT_THAT(error.what(), HasSubstr("Is a directory"));
+  }
+  EXPECT_EQ(Listing(), (std::vector<std::string>{"folder.txt", "ro.txt"}));
+}
+
+TEST(FileExistsTest, DirectoriesDoNotCount) {
+  ScopedWorkingDirectory dir;
+  WriteBytes("f", "");
+  std::filesystem::create_directory("d");
+  EXPECT_TRUE(FileExists("f"));
+  EXPECT_FALSE(FileExists("d"));
+  EXPECT_FALSE(FileExists("missing"));
+}
+
+TEST(ReadFileBytesTest, ReadsEverythingOrRaisesCannotOpen) {
+  ScopedWorkingDirectory dir;
+  const std::string bytes(200000, '\xAB');
+  WriteBytes("big", bytes);
+  EXPECT_EQ(ReadFileBytes("big"), bytes);
+  std::filesystem::create_directory("d");
+  EXPECT_THROW(ReadFileBytes("d"), Error);
+  EXPECT_THROW(ReadFileBytes("missing"), Error);
+}
+
+}  // namespace
+}  // namespace orvane

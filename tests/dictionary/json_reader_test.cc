@@ -1,0 +1,77 @@
+#include "dictionary/json_reader.h"
+
+#include <gtest/gtest.h>
+
+#include "dictionary/json_writer.h"
+
+namespace orvane {
+namespace {
+
+using namespace std::string_view_literals;
+
+// Each text, parsed and written compactly again ("" for no value).
+TEST(ParseJsonTest, AcceptsStandardJsonAndWritesItBackInMemberOrder) {
+  struct Case {
+    std::string_view text;
+    std::string written;
+  };
+  const Case cases[] = {
+      {"{}", "{}"},
+      {" \t\r\n{ } ", "{}"},
+      {R"({"a":"x","_01":{"b":"y"}})", R"({"_01":{"b":"y"},"a":"x"})"},
+      {R"({"a":1,"a":2})", R"({"a":2})"},  // the later one stays
+      {R"([1,-0,2.5,1e2,-3E-2,true,false,null,[],{}])",
+       "[1,0,2.5,100,-0.03,true,false,null,[],{}]"},
+      {"9223372036854775807", "9223372036854775807"},
+      {"9223372036854775808", "9.22337203685478e+18"},
+      {R"("\"\\\/\b\f\n\r\t\u00e6\u02C8")",
+       R"("\"\\\/\b\f\n\r\t\u00e6\u02c8")"},
+      {"\"\xE6\xFF\"", R"("\u00e6\u00ff")"},  // bytes are Latin-1
+      {R"("\ud83d\ude00")", R"("\ud83d\ude00")"},
+      {R"({"a":"x"} trailing garbage {)", R"({"a":"x"})"},
+      {"\"x\"\0more"sv, R"("x")"},
+      // Not complete JSON values.
+      {"", ""},
+      {"   ", ""},
+      {"{", ""},
+      {R"({"a":"x")", ""},
+      {R"({a:"x"})", ""},
+      {R"({'a':"x"})", ""},
+      {R"({"a":"x",})", ""},
+      {"[1,]", ""},
+      {"\"tab\there\"", ""},
+      {R"("\x")", ""},
+      {R"("\u12G4")", ""},
+      {R"("\u12)", ""},
+      {"01", "0"},  // the first value is 0; the rest is ignored
+      {"-", ""},
+      {"1.", ""},
+      {"1e", ""},
+      {"1e999", ""},
+      {"tru", ""},
+      {"nul", ""},
+      {"/* c */ {}", ""},
+      // UTF-16 text is not JSON to this reader.
+      {"\xFF\xFE{\0}\0"sv, ""},
+  };
+  for (const Case& c : cases) {
+    std::optional<JsonValue> value = ParseJson(c.text);
+    EXPECT_EQ(value ? CompactJson(*value) : "", c.written) << c.text;
+  }
+}
+
+TEST(ParseJsonTest, DeepNestingIsRefusedNotOverflowed) {
+  const auto nested = [](int depth) {
+    return std::string(static_cast<size_t>(depth), '[') +
+           std::string(static_cast<size_t>(depth), ']');
+  };
+  EXPECT_TRUE(ParseJson(nested(kMaxTreeDepth)).has_value());
+  EXPECT_FALSE(ParseJson(nested(kMaxTreeDepth + 1)).has_value());
+  EXPECT_FALSE(ParseJson(std::string(1000000, '[')).has_value());
+  std::string objects;
+  for (int i = 0; i < 100000; ++i) objects += "{\"a\":";
+  EXPECT_FALSE(ParseJson(objects).has_value());
+}
+
+}  // namespace
+}  // namespace orvane

@@ -1,0 +1,88 @@
+#include "dictionary/unit2.h"
+
+#include <gtest/gtest.h>
+#include <zlib.h>
+
+#include "common/error.h"
+
+namespace orvane {
+namespace {
+
+using namespace std::string_literals;
+
+const std::string kExampleText = R"({"_01":{"a":"ei"}})";
+
+// A packed buffer made by zlib directly, with a length field of our choice.
+std::string Packed(uint32_t n, const std::string& text, int level = 9) {
+  uLongf size = compressBound(text.size());
+  std::string stream(size, '\0');
+  compress2(reinterpret_cast<Bytef*>(stream.data()), &size,
+            reinterpret_cast<const Bytef*>(text.data()), text.size(), level);
+  stream.resize(size);
+  std::string packed(4, '\0');
+  for (int i = 0; i < 4; ++i) packed[i] = static_cast<char>(n >> (8 * i));
+  return packed + stream;
+}
+
+std::string UnpackError(std::string buffer) {
+  try {
+    UnpackStream(buffer);
+  } catch (const Error& error) {
+    return error.what();
+  }
+  return "no error";
+}
+
+TEST(PackStreamTest, WritesLengthThenLevelNineZlibStream) {
+  ASSERT_EQ(kExampleText.size(), 18u);
+  std::string buffer = kExampleText;
+  PackStream(buffer);
+  EXPECT_EQ(buffer.substr(0, 6), "\x12\0\0\0\x78\xDA"s);
+  EXPECT_EQ(buffer, Packed(18, kExampleText, 9));
+  UnpackStream(buffer);
+  EXPECT_EQ(buffer, kExampleText);
+}
+
+TEST(PackStreamTest, EmptyBuffersStayEmpty) {
+  std::string buffer;
+  PackStream(buffer);
+  EXPECT_EQ(buffer, "");
+  UnpackStream(buffer);
+  EXPECT_EQ(buffer, "");
+}
+
+TEST(UnpackStreamTest, TakesTheFirstNBytesOfTheStream) {
+  std::string buffer = Packed(18, kExampleText + "and more bytes", 1);
+  UnpackStream(buffer);
+  EXPECT_EQ(buffer, kExampleText);
+  buffer = Packed(0, "anything");
+  UnpackStream(buffer);
+  EXPECT_EQ(buffer, "");
+}
+
+TEST(UnpackStreamTest, DamagedInputRaisesTheReadOrZlibError) {
+  const std::string good = Packed(18, kExampleText);
+  std::string flipped = good;
+  flipped[8] = static_cast<char>(flipped[8] ^ 0x55);
+  std::string with_dictionary(good.substr(0, 4) + "\x78\xBB" + "\0\0\0\0"s);
+  struct Case {
+    std::string name, buffer, error;
+  };
+  const Case cases[] = {
+      {"one byte", "\x12", "Stream read error"},
+      {"three bytes", "\x12\0\0"s, "Stream read error"},
+      {"length only", good.substr(0, 4), "data error"},
+      {"not zlib", good.substr(0, 4) + "plain text here", "data error"},
+      {"flipped bits", flipped, "data error"},
+      {"cut short", good.substr(0, good.size() - 8), "data error"},
+      {"stream shorter than n", Packed(19, kExampleText), "data error"},
+      {"forged length", Packed(0xFFFFFFFF, kExampleText), "data error"},
+      {"preset dictionary", with_dictionary, "data error"},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(UnpackError(c.buffer), c.error) << c.name;
+  }
+}
+
+}  // namespace
+}  // namespace orvane
