@@ -13,20 +13,11 @@
 namespace orvane {
 namespace {
 
+using ::orvane::testing::Listing;
 using ::orvane::testing::ReadBytes;
 using ::orvane::testing::ScopedWorkingDirectory;
 using ::orvane::testing::WriteBytes;
 using ::testing::HasSubstr;
-
-// Names in the directory, to show that no temporary file is left behind.
-std::vector<std::string> Listing() {
-  std::vector<std::string> names;
-  for (const auto& entry : std::filesystem::directory_iterator(".")) {
-    names.push_back(entry.path().filename().string());
-  }
-  std::sort(names.begin(), names.end());
-  return names;
-}
 
 TEST(WriteFileAtomicallyTest, CreatesAndReplacesKeepingTheMode) {
   ScopedWorkingDirectory dir;

@@ -4,7 +4,6 @@
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
-#include <algorithm>
 #include <functional>
 
 #include "common/error.h"
@@ -18,6 +17,7 @@ namespace orvane {
 namespace {
 
 using ::orvane::testing::FixedTime;
+using ::orvane::testing::Listing;
 using ::orvane::testing::ReadBytes;
 using ::orvane::testing::ScopedWorkingDirectory;
 using ::orvane::testing::WriteBytes;
@@ -52,16 +52,6 @@ TEST(BackupFileNameTest, TenDigitsOfTheLocalMinuteThenACounter) {
   }
   EXPECT_THAT(BackupFileName(SystemLocalTime()),
               ::testing::MatchesRegex("[0-9]{10}\\.dat"));
-}
-
-// Names in a directory, to show what was written, moved or left behind.
-std::vector<std::string> Listing(const std::filesystem::path& directory = ".") {
-  std::vector<std::string> names;
-  for (const auto& entry : std::filesystem::directory_iterator(directory)) {
-    names.push_back(entry.path().filename().string());
-  }
-  std::sort(names.begin(), names.end());
-  return names;
 }
 
 JsonValue OneEntryTree(std::u16string_view word, std::u16string_view text) {

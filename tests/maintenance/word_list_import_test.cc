@@ -4,8 +4,6 @@
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
-#include <algorithm>
-
 #include "common/error.h"
 #include "common/program_state.h"
 #include "dictionary/dictionary_file.h"
@@ -21,20 +19,12 @@ using ::orvane::testing::FakeWindow;
 using ::orvane::testing::FixedTime;
 using ::orvane::testing::kCompletedLog;
 using ::orvane::testing::kFailedLog;
+using ::orvane::testing::Listing;
 using ::orvane::testing::ReadBytes;
 using ::orvane::testing::ScopedWorkingDirectory;
 using ::orvane::testing::WriteBytes;
 using ::testing::HasSubstr;
 using namespace std::string_literals;
-
-std::vector<std::string> Listing() {
-  std::vector<std::string> names;
-  for (const auto& entry : std::filesystem::directory_iterator(".")) {
-    names.push_back(entry.path().filename().string());
-  }
-  std::sort(names.begin(), names.end());
-  return names;
-}
 
 // The compact text of the tree in "Dict.dat".
 std::string DictionaryFileText() {
