@@ -1,6 +1,5 @@
 #include "maintenance/word_list_import.h"
 
-#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
@@ -23,8 +22,6 @@ using ::orvane::testing::Listing;
 using ::orvane::testing::ReadBytes;
 using ::orvane::testing::ScopedWorkingDirectory;
 using ::orvane::testing::WriteBytes;
-using ::testing::HasSubstr;
-using namespace std::string_literals;
 
 // The compact text of the tree in "Dict.dat".
 std::string DictionaryFileText() {
