@@ -28,4 +28,10 @@ void ThrowCannotCreate(const std::filesystem::path& path, int error_number) {
               Reason(error_number));
 }
 
+void ThrowCannotMove(const std::filesystem::path& from,
+                     const std::filesystem::path& to, int error_number) {
+  throw Error("Cannot move file \"" + FullFileName(from) + "\" to \"" +
+              FullFileName(to) + "\". " + Reason(error_number));
+}
+
 }  // namespace orvane

@@ -22,6 +22,12 @@ class Error : public std::runtime_error {
 [[noreturn]] void ThrowCannotCreate(const std::filesystem::path& path,
                                     int error_number);
 
+// Throws "Cannot move file "<full name of from>" to "<full name of to>".
+// <reason>".
+[[noreturn]] void ThrowCannotMove(const std::filesystem::path& from,
+                                  const std::filesystem::path& to,
+                                  int error_number);
+
 // The full name of `path` as the error texts show it: absolute, and
 // normalised so that "./Dict.dat" reads as "/dir/Dict.dat".
 std::string FullFileName(const std::filesystem::path& path);

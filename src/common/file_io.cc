@@ -5,39 +5,13 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <cstdio>
 #include <vector>
 
 #include "common/error.h"
 
 namespace orvane {
 namespace {
-
-// Closes a descriptor and removes a temporary file unless released.
-class TemporaryFile final {
- public:
-  TemporaryFile(int fd, std::string path) : fd_(fd), path_(std::move(path)) {}
-  ~TemporaryFile() {
-    if (fd_ >= 0) close(fd_);
-    if (!path_.empty()) unlink(path_.c_str());
-  }
-  TemporaryFile(const TemporaryFile&) = delete;
-  TemporaryFile& operator=(const TemporaryFile&) = delete;
-
-  int fd() const { return fd_; }
-  const std::string& path() const { return path_; }
-
-  // Closes the descriptor; returns 0 or an errno value.
-  int Close() {
-    const int rc = close(fd_);
-    fd_ = -1;
-    return rc == 0 ? 0 : errno;
-  }
-  void Keep() { path_.clear(); }
-
- private:
-  int fd_;
-  std::string path_;
-};
 
 int WriteAll(int fd, std::string_view bytes) {
   while (!bytes.empty()) {
@@ -98,8 +72,12 @@ std::string ReadFileBytes(const std::filesystem::path& path) {
 
 void WriteFileAtomically(const std::filesystem::path& path,
                          std::string_view bytes) {
-  const std::filesystem::path target = ResolveTarget(path);
+  StagedFile(path, bytes).Commit();
+}
 
+StagedFile::StagedFile(const std::filesystem::path& path,
+                       std::string_view bytes)
+    : path_(path), target_(ResolveTarget(path)) {
   // The new file takes the mode of the one it replaces; a new file gets the
   // usual mode of a created file.
   mode_t mode = 0666;
@@ -107,33 +85,68 @@ void WriteFileAtomically(const std::filesystem::path& path,
   umask(mask);
   mode &= ~mask;
   struct stat st;
-  if (stat(target.c_str(), &st) == 0) {
-    if (S_ISDIR(st.st_mode)) ThrowCannotCreate(path, EISDIR);
+  if (stat(target_.c_str(), &st) == 0) {
+    if (S_ISDIR(st.st_mode)) ThrowCannotCreate(path_, EISDIR);
     // A file nobody may write is read-only even for the superuser, as the
     // user marked it so.
-    if ((st.st_mode & 0222) == 0 || access(target.c_str(), W_OK) != 0) {
-      ThrowCannotCreate(path, EACCES);
+    if ((st.st_mode & 0222) == 0 || access(target_.c_str(), W_OK) != 0) {
+      ThrowCannotCreate(path_, EACCES);
     }
     mode = st.st_mode & 07777;
   }
 
-  const std::filesystem::path directory = target.parent_path();
+  const std::filesystem::path directory = target_.parent_path();
   std::string pattern =
       (directory.empty() ? std::filesystem::path(".") : directory) /
-      ("." + target.filename().string() + ".XXXXXX");
+      ("." + target_.filename().string() + ".XXXXXX");
   const int fd = mkostemp(pattern.data(), O_CLOEXEC);
-  if (fd < 0) ThrowCannotCreate(path, errno);
-  TemporaryFile temp(fd, pattern);
+  if (fd < 0) ThrowCannotCreate(path_, errno);
+  temp_path_ = pattern;
 
-  int error = WriteAll(temp.fd(), bytes);
-  if (error == 0 && fchmod(temp.fd(), mode) != 0) error = errno;
-  if (error == 0 && fsync(temp.fd()) != 0) error = errno;
-  if (error == 0) error = temp.Close();
-  if (error == 0 && rename(temp.path().c_str(), target.c_str()) != 0) {
-    error = errno;
+  int error = WriteAll(fd, bytes);
+  if (error == 0 && fchmod(fd, mode) != 0) error = errno;
+  if (error == 0 && fsync(fd) != 0) error = errno;
+  if (close(fd) != 0 && error == 0) error = errno;
+  if (error != 0) {
+    unlink(temp_path_.c_str());
+    ThrowCannotCreate(path_, error);
   }
-  if (error != 0) ThrowCannotCreate(path, error);
-  temp.Keep();
+}
+
+StagedFile::~StagedFile() {
+  if (!temp_path_.empty()) unlink(temp_path_.c_str());
+}
+
+void StagedFile::Commit() {
+  const int error =
+      rename(temp_path_.c_str(), target_.c_str()) == 0 ? 0 : errno;
+  if (error != 0) unlink(temp_path_.c_str());
+  temp_path_.clear();
+  if (error != 0) ThrowCannotCreate(path_, error);
+}
+
+int MoveFileNoReplace(const std::filesystem::path& from,
+                      const std::filesystem::path& to) {
+  if (renameat2(AT_FDCWD, from.c_str(), AT_FDCWD, to.c_str(),
+                RENAME_NOREPLACE) == 0) {
+    return 0;
+  }
+  const int error = errno;
+  // EINVAL and the like mean this file system has no no-replace rename.
+  if (error != EINVAL && error != ENOSYS && error != ENOTSUP) return error;
+  return MoveFileByLink(from, to);
+}
+
+int MoveFileByLink(const std::filesystem::path& from,
+                   const std::filesystem::path& to) {
+  // link() never replaces an existing name, so the move cannot either.
+  if (link(from.c_str(), to.c_str()) != 0) return errno;
+  if (unlink(from.c_str()) != 0) {
+    const int error = errno;
+    unlink(to.c_str());
+    return error;
+  }
+  return 0;
 }
 
 }  // namespace orvane

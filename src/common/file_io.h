@@ -23,4 +23,49 @@ std::string ReadFileBytes(const std::filesystem::path& path);
 void WriteFileAtomically(const std::filesystem::path& path,
                          std::string_view bytes);
 
+// New content for a file, staged in a temporary file in the target's
+// directory (written and flushed to disk) and put in place by Commit with one
+// rename. Until Commit the target is untouched, so a caller can do more work
+// in between (such as moving the previous file aside) and still leave either
+// the old or the new file. A StagedFile destroyed without a successful Commit
+// removes its temporary file.
+class StagedFile final {
+ public:
+  // Stages `bytes` for `path`; for a symbolic link, for the file it points
+  // to. The new file gets the mode of the file it replaces, or the usual mode
+  // of a created file. Throws Error "Cannot create file ..." naming `path`
+  // when the target is a directory or read-only (as WriteFileAtomically), or
+  // when the temporary file cannot be written.
+  StagedFile(const std::filesystem::path& path, std::string_view bytes);
+  ~StagedFile();
+  StagedFile(const StagedFile&) = delete;
+  StagedFile& operator=(const StagedFile&) = delete;
+
+  // The file Commit replaces or creates: `path`, or the file a symbolic link
+  // at `path` points to.
+  const std::filesystem::path& target() const { return target_; }
+
+  // Renames the temporary file to the target, replacing whatever file is
+  // there. Throws Error "Cannot create file ..." naming `path`, and removes
+  // the temporary file, when the rename fails. Call at most once.
+  void Commit();
+
+ private:
+  std::filesystem::path path_;    // as the caller named it, for messages
+  std::filesystem::path target_;  // symbolic links resolved
+  std::string temp_path_;         // empty once committed or removed
+};
+
+// Renames `from` to `to` (within one file system) without ever replacing
+// something that exists at `to`. Returns 0, or the errno value of the
+// failure: EEXIST when `to` is taken, ENOENT when `from` does not exist.
+int MoveFileNoReplace(const std::filesystem::path& from,
+                      const std::filesystem::path& to);
+
+// The same move by link() and unlink(), for file systems without a
+// no-replace rename; MoveFileNoReplace falls back to it. Moves files only,
+// not directories.
+int MoveFileByLink(const std::filesystem::path& from,
+                   const std::filesystem::path& to);
+
 }  // namespace orvane

@@ -30,12 +30,16 @@ std::unique_ptr<JsonValue> LoadStartupDictionary(
   return tree;
 }
 
-void SaveDictionaryFile(const JsonValue& tree,
-                        const std::filesystem::path& path) {
+std::string DictionaryFileBytes(const JsonValue& tree) {
   std::string buffer;
   AppendCompactJson(tree, buffer);
   PackStream(buffer);
-  WriteFileAtomically(path, buffer);
+  return buffer;
+}
+
+void SaveDictionaryFile(const JsonValue& tree,
+                        const std::filesystem::path& path) {
+  WriteFileAtomically(path, DictionaryFileBytes(tree));
 }
 
 }  // namespace orvane

@@ -2,6 +2,7 @@
 
 #include <filesystem>
 #include <memory>
+#include <string>
 
 #include "dictionary/json_value.h"
 
@@ -27,11 +28,16 @@ std::unique_ptr<JsonValue> LoadDictionaryFile(
 std::unique_ptr<JsonValue> LoadStartupDictionary(
     const std::filesystem::path& path = kDictionaryFileName);
 
+// The bytes of the dictionary file that holds `tree`: its compact JSON text,
+// packed. Throws Error with zlib's text when compression fails.
+std::string DictionaryFileBytes(const JsonValue& tree);
+
 // Writes `tree` to the dictionary file, replacing it whole, or not at all:
 // on failure the previous file stays as it was. Throws Error "Cannot create
 // file ..." when the file cannot be written, and zlib's text when
 // compression fails.
-void SaveDictionaryFile(const JsonValue& tree,
-                        const std::filesystem::path& path = kDictionaryFileName);
+void SaveDictionaryFile(
+    const JsonValue& tree,
+    const std::filesystem::path& path = kDictionaryFileName);
 
 }  // namespace orvane

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
+#include <cerrno>
 #include <filesystem>
 
 #include "common/error.h"
@@ -12,20 +13,11 @@
 namespace orvane {
 namespace {
 
+using ::orvane::testing::Listing;
 using ::orvane::testing::ReadBytes;
 using ::orvane::testing::ScopedWorkingDirectory;
 using ::orvane::testing::WriteBytes;
 using ::testing::HasSubstr;
-
-// Names in the directory, to show that no temporary file is left behind.
-std::vector<std::string> Listing() {
-  std::vector<std::string> names;
-  for (const auto& entry : std::filesystem::directory_iterator(".")) {
-    names.push_back(entry.path().filename().string());
-  }
-  std::sort(names.begin(), names.end());
-  return names;
-}
 
 TEST(WriteFileAtomicallyTest, CreatesAndReplacesKeepingTheMode) {
   ScopedWorkingDirectory dir;
@@ -66,6 +58,66 @@ TEST(WriteFileAtomicallyTest, FailuresLeaveTheTargetAndNoTemporaryFile) {
   }
   EXPECT_EQ(Listing(), (std::vector<std::string>{"folder.txt", "ro.txt"}));
 }
+
+TEST(StagedFileTest, TargetIsUntouchedUntilCommit) {
+  ScopedWorkingDirectory dir;
+  WriteBytes("a.dat", "old");
+  {
+    StagedFile staged("a.dat", "new");
+    EXPECT_EQ(staged.target(), "a.dat");
+    EXPECT_EQ(ReadBytes("a.dat"), "old");
+    EXPECT_EQ(Listing().size(), 2u);  // the target and the staged file
+    staged.Commit();
+  }
+  EXPECT_EQ(ReadBytes("a.dat"), "new");
+  { StagedFile abandoned("a.dat", "newer"); }
+  EXPECT_EQ(ReadBytes("a.dat"), "new");
+  EXPECT_EQ(Listing(), std::vector<std::string>{"a.dat"});
+}
+
+TEST(StagedFileTest, FailedCommitNamesTheFileAndRemovesTheStagedOne) {
+  ScopedWorkingDirectory dir;
+  StagedFile staged("a.dat", "new");
+  // A non-empty directory in the target's place cannot be replaced.
+  std::filesystem::create_directories("a.dat/inside");
+  try {
+    staged.Commit();
+    FAIL() << "no error";
+  } catch (const Error& error) {
+    EXPECT_THAT(error.what(), HasSubstr("Cannot create file \""));
+    EXPECT_THAT(error.what(), HasSubstr("a.dat\""));
+  }
+  EXPECT_EQ(Listing(), std::vector<std::string>{"a.dat"});
+}
+
+// Both ways of moving must refuse to replace anything.
+class MoveFileTest
+    : public ::testing::TestWithParam<int (*)(const std::filesystem::path&,
+                                              const std::filesystem::path&)> {};
+
+TEST_P(MoveFileTest, MovesToAFreeNameOnlyAndNeverReplaces) {
+  const auto move = GetParam();
+  ScopedWorkingDirectory dir;
+  WriteBytes("from", "data");
+  WriteBytes("taken", "other");
+  std::filesystem::create_directory("taken-dir");
+
+  EXPECT_EQ(move("from", "taken"), EEXIST);
+  EXPECT_EQ(move("from", "taken-dir"), EEXIST);
+  EXPECT_EQ(ReadBytes("from"), "data");
+  EXPECT_EQ(ReadBytes("taken"), "other");
+
+  EXPECT_EQ(move("from", "free"), 0);
+  EXPECT_FALSE(std::filesystem::exists("from"));
+  EXPECT_EQ(ReadBytes("free"), "data");
+  EXPECT_EQ(move("from", "elsewhere"), ENOENT);
+  EXPECT_EQ(Listing(),
+            (std::vector<std::string>{"free", "taken", "taken-dir"}));
+}
+
+INSTANTIATE_TEST_SUITE_P(RenameAndLink, MoveFileTest,
+                         ::testing::Values(&MoveFileNoReplace,
+                                           &MoveFileByLink));
 
 TEST(FileExistsTest, DirectoriesDoNotCount) {
   ScopedWorkingDirectory dir;

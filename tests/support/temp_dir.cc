@@ -6,6 +6,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <csignal>
 #include <cstdlib>
@@ -54,6 +55,15 @@ std::string ReadBytes(const std::filesystem::path& path) {
   std::ostringstream bytes;
   bytes << in.rdbuf();
   return bytes.str();
+}
+
+std::vector<std::string> Listing(const std::filesystem::path& directory) {
+  std::vector<std::string> names;
+  for (const auto& entry : std::filesystem::directory_iterator(directory)) {
+    names.push_back(entry.path().filename().string());
+  }
+  std::sort(names.begin(), names.end());
+  return names;
 }
 
 ProgramResult RunProgram(const std::filesystem::path& program,
@@ -120,12 +130,13 @@ ProgramResult RunProgram(const std::filesystem::path& program,
         fds[i].fd = -1;
         --open_outputs;
       } else {
-        (i == 0 ? result.out : result.err).append(chunk, static_cast<size_t>(n));
+        (i == 0 ? result.out : result.err)
+            .append(chunk, static_cast<size_t>(n));
       }
     }
     if (fds[2].fd >= 0 && fds[2].revents != 0) {
-      const ssize_t n = write(fds[2].fd, input.data() + written,
-                              input.size() - written);
+      const ssize_t n =
+          write(fds[2].fd, input.data() + written, input.size() - written);
       if (n > 0) written += static_cast<size_t>(n);
       if (n <= 0 || written == input.size()) {
         close(fds[2].fd);

@@ -28,6 +28,9 @@ class ScopedWorkingDirectory final {
 void WriteBytes(const std::filesystem::path& path, std::string_view bytes);
 std::string ReadBytes(const std::filesystem::path& path);
 
+// The names in `directory`, sorted: what a test wrote, moved or left behind.
+std::vector<std::string> Listing(const std::filesystem::path& directory = ".");
+
 // The result of running a program to its end.
 struct ProgramResult {
   int status = -1;  // exit status, or -1 when it did not exit normally

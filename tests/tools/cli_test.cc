@@ -9,7 +9,9 @@
 namespace orvane {
 namespace {
 
+using ::orvane::testing::Listing;
 using ::orvane::testing::ProgramResult;
+using ::orvane::testing::ReadBytes;
 using ::orvane::testing::RunProgram;
 using ::orvane::testing::ScopedWorkingDirectory;
 using ::orvane::testing::WriteBytes;
@@ -35,10 +37,10 @@ std::string ForeignDictionary(const std::string& json) {
 
 TEST(CliLookupTest, PrintsOneLinePerWordFromAForeignDictionary) {
   ScopedWorkingDirectory dir;
-  WriteBytes("Dict.dat",
-             ForeignDictionary(
-                 R"({"_01":{"I":"a\u026a","a":"\u0259"},)"
-                 R"("_05":{"a":{"apple":"\u02c8\u00e6p\u0259l"}}})"));
+  WriteBytes(
+      "Dict.dat",
+      ForeignDictionary(R"({"_01":{"I":"a\u026a","a":"\u0259"},)"
+                        R"("_05":{"a":{"apple":"\u02c8\u00e6p\u0259l"}}})"));
   const ProgramResult result = Cli({"lookup", "Apple", "a", "I", "i", "pear"});
   EXPECT_EQ(result.status, 0) << result.err;
   EXPECT_EQ(result.out, "ˈæpəl\nə\naɪ\n\n\n");
@@ -58,9 +60,101 @@ TEST(CliLookupTest, MissingOrDamagedDictionaryFailsWithItsMessage) {
   EXPECT_EQ(result.err, "Stream read error\n");
 }
 
+constexpr char kBusyAndDone[] =
+    "程序在整理并保存文件, 可能需要些时间, 耐心等待...\n完成!\n";
+
+TEST(CliMaintenanceTest, CommandsOnTheDictionaryNeedItsFile) {
+  const std::vector<std::vector<std::string>> commands = {
+      {"add", "cat", "kat"}, {"merge"}, {"export"}};
+  for (const std::vector<std::string>& command : commands) {
+    SCOPED_TRACE(command.front());
+    ScopedWorkingDirectory dir;
+    WriteBytes("Add.txt", "cat=kat\r\n");
+    const ProgramResult result = Cli(command);
+    EXPECT_EQ(result.status, 1);
+    EXPECT_EQ(result.out, "");
+    EXPECT_EQ(result.err, "数据文件丢失!\n");
+    EXPECT_EQ(Listing(), std::vector<std::string>{"Add.txt"});
+  }
+}
+
+TEST(CliMaintenanceTest, ImportAddMergeAndExportInAnEmptyDirectory) {
+  ScopedWorkingDirectory dir;
+  ProgramResult result = Cli({"import"});
+  EXPECT_EQ(result.status, 1);
+  EXPECT_EQ(result.err, "\"Dict.txt\" is missing: nothing was imported.\n");
+  EXPECT_EQ(Listing(), std::vector<std::string>{});
+
+  WriteBytes("Dict.txt", "Cat=kat\r\nA=ei\r\n");
+  result = Cli({"import"});
+  EXPECT_EQ(result.status, 0) << result.err;
+  EXPECT_EQ(result.err, std::string(kBusyAndDone) +
+                            "Stored 2 lines of \"Dict.txt\" in \"Dict.dat\"; "
+                            "there was no previous dictionary file.\n");
+  EXPECT_EQ(Listing(), (std::vector<std::string>{"Dict.dat", "Dict.txt"}));
+
+  result = Cli({"add", " Dog ", "dɒg"});
+  EXPECT_EQ(result.status, 0) << result.err;
+  EXPECT_EQ(result.err, "Stored \"dog\" in \"Dict.dat\".\n");
+
+  WriteBytes("Add.txt", "a=ə\r\n");
+  result = Cli({"merge"});
+  EXPECT_EQ(result.status, 0) << result.err;
+  EXPECT_THAT(result.err,
+              ::testing::MatchesRegex(
+                  std::string(kBusyAndDone) +
+                  "Stored 1 line of \"Add.txt\" in \"Dict.dat\"; the "
+                  "previous one is kept as \"[0-9]{10}\\.dat\"\\.\n"));
+  EXPECT_EQ(Listing().size(), 4u);
+
+  result = Cli({"lookup", "dog", "CAT", "A", "a"});
+  EXPECT_EQ(result.out, "dɒg\nkat\nei\nə\n");
+
+  result = Cli({"export"});
+  EXPECT_EQ(result.status, 0) << result.err;
+  EXPECT_EQ(result.err, std::string(kBusyAndDone) +
+                            "Wrote the dictionary to \"Json.txt\".\n");
+  EXPECT_EQ(
+      ReadBytes("Json.txt"),
+      "{\r\n \"_03\": {\r\n  \"d\": {\r\n   \"dog\": \"d\\u0252g\"\r\n"
+      "  },\r\n  \"c\": {\r\n   \"cat\": \"kat\"\r\n  }\r\n },\r\n"
+      " \"_01\": {\r\n  \"a\": \"\\u0259\",\r\n  \"A\": \"ei\"\r\n }\r\n}");
+}
+
+TEST(CliMaintenanceTest, RefusalsLeaveTheDictionaryFileAlone) {
+  ScopedWorkingDirectory dir;
+  WriteBytes("Dict.txt", "cat=kat\r\n");
+  ASSERT_EQ(Cli({"import"}).status, 0);
+  const std::string before = ReadBytes("Dict.dat");
+
+  ProgramResult result = Cli({"add", "cat", "  "});
+  EXPECT_EQ(result.status, 1);
+  EXPECT_EQ(result.err,
+            "Nothing stored: the word and the transcription must not be "
+            "empty.\n");
+
+  result = Cli({"merge"});
+  EXPECT_EQ(result.status, 1);
+  EXPECT_EQ(result.err, "\"Add.txt\" is missing: nothing was imported.\n");
+
+  WriteBytes("Dict.txt",
+             "\xEF\xBB\xBF"
+             "caf\xE9=kafe\r\n");
+  result = Cli({"import"});
+  EXPECT_EQ(result.status, 1);
+  EXPECT_THAT(result.err, ::testing::HasSubstr("is not valid UTF-8"));
+
+  EXPECT_EQ(ReadBytes("Dict.dat"), before);
+  EXPECT_EQ(Listing(), (std::vector<std::string>{"Dict.dat", "Dict.txt"}));
+}
+
 TEST(CliTest, UsageErrorsExitWithTwo) {
   EXPECT_EQ(Cli({}).status, 2);
   EXPECT_EQ(Cli({"lookup"}).status, 2);
+  EXPECT_EQ(Cli({"add", "cat"}).status, 2);
+  EXPECT_EQ(Cli({"import", "Dict.txt"}).status, 2);
+  EXPECT_EQ(Cli({"merge", "Add.txt"}).status, 2);
+  EXPECT_EQ(Cli({"export", "Json.txt"}).status, 2);
   EXPECT_EQ(Cli({"no-such-command"}).status, 2);
   EXPECT_EQ(Cli({"--help"}).status, 0);
 }

@@ -4,6 +4,7 @@
 
 #include "common/code_page.h"
 #include "common/utf.h"
+#include "dictionary/dictionary_file.h"
 
 namespace orvane::cli {
 
@@ -14,6 +15,47 @@ std::u16string ArgText(std::string_view arg) {
 void PrintUtf8(std::u16string_view text) {
   const std::string bytes = ToUtf8(text);
   std::fwrite(bytes.data(), 1, bytes.size(), stdout);
+}
+
+void PrintMessage(std::u16string_view text) {
+  const std::string bytes = ToUtf8(text) + "\n";
+  std::fwrite(bytes.data(), 1, bytes.size(), stderr);
+}
+
+void StatusPrinter::ShowStatus(std::u16string_view fragment) {
+  // The status fragments are plain text in markup tags, without entities.
+  std::u16string text;
+  bool in_tag = false;
+  for (const char16_t c : fragment) {
+    if (c == u'<') {
+      in_tag = true;
+    } else if (c == u'>') {
+      in_tag = false;
+    } else if (!in_tag) {
+      text.push_back(c);
+    }
+  }
+  PrintMessage(text);
+}
+
+int ReportImport(const ImportOutcome& outcome, const char* list_file) {
+  const std::string list = std::string("\"") + list_file + "\"";
+  if (!outcome.imported) {
+    PrintMessage(ToUtf16(list + " is missing: nothing was imported."));
+    return 1;
+  }
+  const size_t lines = outcome.stored_lines;
+  std::string report = "Stored " + std::to_string(lines) +
+                       (lines == 1 ? " line of " : " lines of ") + list +
+                       " in \"" + kDictionaryFileName + "\"";
+  if (outcome.backup.empty()) {
+    report += "; there was no previous dictionary file.";
+  } else {
+    report += "; the previous one is kept as \"" +
+              outcome.backup.filename().string() + "\".";
+  }
+  PrintMessage(ToUtf16(report));
+  return 0;
 }
 
 }  // namespace orvane::cli

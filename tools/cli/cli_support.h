@@ -4,6 +4,10 @@
 #include <string_view>
 #include <vector>
 
+#include "annotation/annotation_view.h"
+#include "maintenance/pending_events.h"
+#include "maintenance/word_list_import.h"
+
 namespace orvane::cli {
 
 // The arguments of a command, after the command's name, as the shell passed
@@ -19,5 +23,27 @@ std::u16string ArgText(std::string_view arg);
 
 // Writes text to standard output as UTF-8, unchanged.
 void PrintUtf8(std::u16string_view text);
+
+// Writes one line to standard error as UTF-8: `text` and a line break.
+void PrintMessage(std::u16string_view text);
+
+// The window as the maintenance commands see it from the command line: each
+// status fragment becomes a line of text on standard error (its markup
+// removed), and there are no pending events to dispatch.
+class StatusPrinter final : public AnnotationView, public PendingEvents {
+ public:
+  void SetBusyCursor() override {}
+  void SetDefaultCursor() override {}
+  void ClearEditFields() override {}
+  void SetEditFields(std::u16string_view, std::u16string_view) override {}
+  void ShowStatus(std::u16string_view fragment) override;
+  void DispatchPending() override {}
+};
+
+// Tells on standard error what an import did with `list_file`: how many
+// lines it stored and where the previous dictionary file is kept. Returns
+// the exit status: 0, or 1 when the list file was missing and nothing was
+// done.
+int ReportImport(const ImportOutcome& outcome, const char* list_file);
 
 }  // namespace orvane::cli

@@ -10,4 +10,19 @@ namespace orvane::cli {
 // lookup WORD...: one line per word, its transcription or nothing.
 int LookupCommand(const Args& args);
 
+// import: rebuilds "Dict.dat" from "Dict.txt", keeping the previous file
+// under a backup name (the window's CreateData).
+int ImportCommand(const Args& args);
+
+// merge: merges "Add.txt" into the dictionary of "Dict.dat" and writes it,
+// keeping the previous file under a backup name (the window's AppData).
+int MergeCommand(const Args& args);
+
+// export: writes the dictionary of "Dict.dat" to "Json.txt" as readable JSON.
+int ExportCommand(const Args& args);
+
+// add WORD TRANSCRIPTION: stores one entry as the add-or-modify button does
+// and writes "Dict.dat".
+int AddCommand(const Args& args);
+
 }  // namespace orvane::cli

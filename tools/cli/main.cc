@@ -20,6 +20,10 @@ struct Command {
 
 constexpr Command kCommands[] = {
     {"lookup", "lookup WORD...", orvane::cli::LookupCommand},
+    {"add", "add WORD TRANSCRIPTION", orvane::cli::AddCommand},
+    {"import", "import", orvane::cli::ImportCommand},
+    {"merge", "merge", orvane::cli::MergeCommand},
+    {"export", "export", orvane::cli::ExportCommand},
 };
 
 void PrintUsage(FILE* out) {

@@ -1,0 +1,19 @@
+#include "maintenance/entry_editing.h"
+
+#include "common/program_state.h"
+#include "dictionary/entry_key.h"
+
+namespace orvane {
+
+bool AddOrModifyEntry(std::u16string_view word_field,
+                      std::u16string_view transcription_field) {
+  const std::u16string_view word = TrimControl(word_field);
+  const std::u16string_view transcription = TrimControl(transcription_field);
+  if (word.empty() || transcription.empty()) return false;
+  PathPut(RequireDictionary(), BuildEntryKey(PrepareEntryWord(word)),
+          transcription);
+  DictionaryModified = true;
+  return true;
+}
+
+}  // namespace orvane

@@ -1,0 +1,71 @@
+#pragma once
+
+#include <cstddef>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "annotation/annotation_view.h"
+#include "dictionary/json_value.h"
+#include "maintenance/dictionary_backup.h"
+#include "maintenance/pending_events.h"
+
+namespace orvane {
+
+// The word lists of the two imports, in the working directory: CreateData
+// rebuilds the dictionary file from the first, AppData merges the second.
+inline constexpr char kCreateDataListFileName[] = "Dict.txt";
+inline constexpr char kAppDataListFileName[] = "Add.txt";
+
+// Stores the usable lines of a word list into `target`, in order. A line is
+// word "=" transcription: the word is the text before the first "=", the
+// transcription all text after it, neither trimmed. A line is skipped when
+// either part is empty. The word is prepared as PrepareEntryWord does (a word
+// longer than one code unit gets A-Z lowered) and the transcription stored
+// under its BuildEntryKey with PathPut, so a later line for the same key
+// replaces an earlier one. Returns the number of lines stored.
+size_t StoreWordList(const std::vector<std::u16string>& lines,
+                     JsonValue& target);
+
+// What an import did; the window has no use for it, the command line reports
+// it.
+struct ImportOutcome {
+  bool imported = false;  // false when the list file does not exist
+  size_t stored_lines = 0;
+  // Where the previous "Dict.dat" is kept; empty when there was none.
+  std::filesystem::path backup;
+};
+
+// Imports the word list `list_file` into `target` (a new, empty dictionary
+// when null; the caller keeps ownership) and writes the result as the new
+// "Dict.dat" of the working directory, keeping the previous one under a
+// backup name (ReplaceDictionaryFile, at the time `clock` gives).
+//
+// When `list_file` does not exist, returns at once with nothing shown, read
+// or written. Otherwise shows BusyStatus, lets `events` dispatch the pending
+// events once, reads the list (StoreWordList), writes the file and shows
+// DoneStatus.
+//
+// Throws Error, leaving BusyStatus in the view: "Cannot open file ..." when
+// the list cannot be read; an error naming the list file when it begins with
+// the UTF-8 byte-order mark but is not valid UTF-8 (both before anything is
+// moved or written); and the errors of ReplaceDictionaryFile. Entries stored
+// into a given `target` before an error stay there.
+ImportOutcome ImportWordList(const std::filesystem::path& list_file,
+                             JsonValue* target, AnnotationView& view,
+                             PendingEvents& events,
+                             const LocalClock& clock = SystemLocalTime);
+
+// The command CreateData: imports "Dict.txt" into a new, empty dictionary.
+// Dictionary is not touched; the rebuilt file is used from the next start.
+ImportOutcome CreateData(AnnotationView& view, PendingEvents& events,
+                         const LocalClock& clock = SystemLocalTime);
+
+// The command AppData: imports "Add.txt" into Dictionary, so the merged
+// entries are found at once, and writes all of Dictionary to "Dict.dat".
+// DictionaryModified is left as it is. Throws Error kNoDictionaryMessage,
+// before anything is shown, when no Dictionary is loaded.
+ImportOutcome AppData(AnnotationView& view, PendingEvents& events,
+                      const LocalClock& clock = SystemLocalTime);
+
+}  // namespace orvane

@@ -1,0 +1,17 @@
+#include "cli/commands.h"
+#include "common/program_state.h"
+#include "dictionary/dictionary_file.h"
+#include "maintenance/json_export.h"
+
+namespace orvane::cli {
+
+int ExportCommand(const Args& args) {
+  if (!args.empty()) throw UsageError();
+  Dictionary = LoadStartupDictionary();
+  StatusPrinter window;
+  ExportJson(window, window);
+  PrintMessage(u"Wrote the dictionary to \"Json.txt\".");
+  return 0;
+}
+
+}  // namespace orvane::cli

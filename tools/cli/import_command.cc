@@ -1,0 +1,12 @@
+#include "cli/commands.h"
+#include "maintenance/word_list_import.h"
+
+namespace orvane::cli {
+
+int ImportCommand(const Args& args) {
+  if (!args.empty()) throw UsageError();
+  StatusPrinter window;
+  return ReportImport(CreateData(window, window), kCreateDataListFileName);
+}
+
+}  // namespace orvane::cli

@@ -1,0 +1,15 @@
+#include "cli/commands.h"
+#include "common/program_state.h"
+#include "dictionary/dictionary_file.h"
+#include "maintenance/word_list_import.h"
+
+namespace orvane::cli {
+
+int MergeCommand(const Args& args) {
+  if (!args.empty()) throw UsageError();
+  Dictionary = LoadStartupDictionary();
+  StatusPrinter window;
+  return ReportImport(AppData(window, window), kAppDataListFileName);
+}
+
+}  // namespace orvane::cli
