@@ -18,6 +18,10 @@ using Pronunciations = std::vector<std::vector<Phone>>;
 using PronunciationLookup =
     std::function<const Pronunciations*(std::string_view word)>;
 
+// The shortest part of a compound that FindCompoundBoundaries tries, in
+// letters: one-letter parts ("a" + "bout") are no compounds.
+inline constexpr size_t kMinPartLetters = 2;
+
 // The seams of a compound such as "software" (soft + ware) or "right-wing",
 // as phone indices for PhonesToIpa, ascending: the index of the first phone
 // of each second part. Without them the longest onset would print
@@ -37,7 +41,5 @@ using PronunciationLookup =
 std::vector<size_t> FindCompoundBoundaries(std::string_view word,
                                            std::span<const Phone> phones,
                                            const PronunciationLookup& lookup);
-
-inline constexpr size_t kMinPartLetters = 2;
 
 }  // namespace orvane::cmudict
