@@ -1,0 +1,80 @@
+#include "cmudict/word_list.h"
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include "common/error.h"
+#include "common/text_file.h"
+#include "common/utf.h"
+
+namespace orvane::cmudict {
+namespace {
+
+using ::testing::ElementsAre;
+using ::testing::HasSubstr;
+
+// The entries as "word=transcription" texts in UTF-8.
+std::vector<std::string> Lines(const std::vector<WordListEntry>& entries) {
+  std::vector<std::string> lines;
+  for (const WordListEntry& entry : entries) {
+    lines.push_back(entry.word + "=" + ToUtf8(entry.transcription));
+  }
+  return lines;
+}
+
+TEST(BuildWordListTest, ConvertsFirstPronunciationsAndAddsCapitalLetters) {
+  const CmuDictionary dictionary = {
+      {"'bout", {"B AW1 T"}},
+      {"a", {"AH0", "EY1"}},
+      {"b", {"B IY1"}},
+      {"don't", {"D OW1 N T", "D OW1 N"}},
+      {"i", {"AY1"}},
+      {"nineteen", {"N AY1 N T IY1 N"}},
+      {"soft", {"S AA1 F T", "S AO1 F T"}},
+      {"software", {"S AO1 F T W EH2 R"}},
+      {"twenty", {"T W EH1 N T IY0"}},
+      {"twenty-two", {"T W EH1 N T IY0 T UW1"}},
+      {"two", {"T UW1"}},
+      {"ware", {"W EH1 R"}},
+      {"w", {"D AH1 B AH0 L Y UW0"}},
+      {"x", {"AH0"}},  // no stressed pronunciation: no capital X
+  };
+  EXPECT_THAT(
+      Lines(BuildWordList(dictionary)),
+      ElementsAre("'bout=baʊt", "A=eɪ", "B=bi", "I=aɪ", "W=ˈdʌbəlju", "a=ə",
+                  "b=bi", "don't=doʊnt", "i=aɪ", "nineteen=ˌnaɪnˈtin",
+                  "soft=sɑft", "software=ˈsɔftˌwɛr", "twenty=ˈtwɛnti",
+                  "twenty-two=ˌtwɛntiˈtu", "two=tu", "w=ˈdʌbəlju", "ware=wɛr",
+                  "x=ə"));
+}
+
+TEST(BuildWordListTest, NamesTheWordOfABadPronunciation) {
+  const CmuDictionary dictionary = {{"cat", {"K AE1 T"}},
+                                    {"dog", {"D AO1 G", "D AO1 Q"}}};
+  try {
+    BuildWordList(dictionary);
+    FAIL();
+  } catch (const Error& error) {
+    EXPECT_THAT(error.what(), HasSubstr("\"dog\": Unknown ARPAbet phone"));
+  }
+}
+
+TEST(EncodeWordListTest, WritesUtf8WithByteOrderMarkAndCrLf) {
+  const std::vector<WordListEntry> entries = {{"a", u"ə"}, {"cat", u"kæt"}};
+  const std::string bytes = EncodeWordList(entries);
+  EXPECT_EQ(bytes,
+            "\xEF\xBB\xBF"
+            "a=\xC9\x99\r\ncat=k\xC3\xA6t\r\n");
+  EXPECT_EQ(EncodeWordList({}), "\xEF\xBB\xBF");
+
+  // The import reads it back as the same words and transcriptions.
+  const TextFileContent content = DecodeTextFile(bytes);
+  EXPECT_EQ(content.encoding, TextEncoding::kUtf8);
+  const std::vector<std::u16string> lines = SplitLines(content.text);
+  ASSERT_EQ(lines.size(), 2u);
+  EXPECT_EQ(LineName(lines[1]), u"cat");
+  EXPECT_EQ(LineValue(lines[1]), u"kæt");
+}
+
+}  // namespace
+}  // namespace orvane::cmudict

@@ -1,0 +1,69 @@
+#include "cmudict/compound_boundaries.h"
+
+#include <algorithm>
+
+namespace orvane::cmudict {
+namespace {
+
+// True when `part` holds a vowel that is primary in it and stressed at the
+// same place in `whole`, which holds `part` from phone `offset` on.
+bool KeepsItsStress(std::span<const Phone> part, std::span<const Phone> whole,
+                    size_t offset) {
+  for (size_t i = 0; i < part.size(); ++i) {
+    if (part[i].stress == 1 && whole[offset + i].stress > 0) return true;
+  }
+  return false;
+}
+
+// True when `phones` from `offset` on begin with the symbols of `part`.
+bool SameSymbols(std::span<const Phone> part, std::span<const Phone> phones,
+                 size_t offset) {
+  if (offset + part.size() > phones.size()) return false;
+  return std::equal(
+      part.begin(), part.end(), phones.begin() + offset,
+      [](const Phone& a, const Phone& b) { return a.symbol == b.symbol; });
+}
+
+// True when `head` followed by `tail` is `phones` split at a seam.
+bool IsSeam(std::span<const Phone> head, std::span<const Phone> tail,
+            std::span<const Phone> phones, bool hyphen) {
+  return head.size() + tail.size() == phones.size() &&
+         SameSymbols(head, phones, 0) &&
+         SameSymbols(tail, phones, head.size()) &&
+         KeepsItsStress(head, phones, 0) &&
+         KeepsItsStress(tail, phones, head.size()) &&
+         (hyphen || !tail.front().is_vowel());
+}
+
+}  // namespace
+
+std::vector<size_t> FindCompoundBoundaries(std::string_view word,
+                                           std::span<const Phone> phones,
+                                           const PronunciationLookup& lookup) {
+  std::vector<size_t> boundaries;
+  for (size_t cut = kMinPartLetters; cut + kMinPartLetters <= word.size();
+       ++cut) {
+    const std::string_view first = word.substr(0, cut);
+    std::string_view second = word.substr(cut);
+    const bool hyphen = second.front() == '-';
+    if (hyphen) second.remove_prefix(1);
+    if (first.back() == '-' || second.size() < kMinPartLetters) continue;
+
+    const Pronunciations* first_parts = lookup(first);
+    const Pronunciations* second_parts = lookup(second);
+    if (first_parts == nullptr || second_parts == nullptr) continue;
+    for (const std::vector<Phone>& head : *first_parts) {
+      for (const std::vector<Phone>& tail : *second_parts) {
+        if (IsSeam(head, tail, phones, hyphen)) {
+          boundaries.push_back(head.size());
+        }
+      }
+    }
+  }
+  std::sort(boundaries.begin(), boundaries.end());
+  boundaries.erase(std::unique(boundaries.begin(), boundaries.end()),
+                   boundaries.end());
+  return boundaries;
+}
+
+}  // namespace orvane::cmudict
