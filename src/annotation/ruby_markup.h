@@ -1,0 +1,22 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "annotation/transcription_lookup.h"
+
+namespace orvane {
+
+// The HTML fragment of `text`: every whole-word occurrence of a found word
+// (longer words first, as `found` is ordered) wrapped in ruby markup with
+// its escaped transcription, the rest of the text escaped, every run of
+// CR LF pairs a "<hr>". Text that merely looks like a placeholder stays
+// literal. Runs in time linear in the text and the markup.
+std::u16string BuildRubyMarkup(std::u16string_view text,
+                               const FoundList& found);
+
+// The ruby markup of one word and its transcription.
+std::u16string RubyMarkup(std::u16string_view word,
+                          std::u16string_view transcription);
+
+}  // namespace orvane

@@ -1,0 +1,30 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace orvane {
+
+// The words of one text with their partial forms, without repetitions,
+// longer words first (the order of their WordSortKey).
+using WordList = std::vector<std::u16string>;
+
+// The words of `text` that match \b[A-Za-z0-9'-]+\b (ASCII word boundaries,
+// leftmost, greedy), each followed by its partial forms (without a final
+// "'s"; the parts before and after the first hyphen), duplicates by key
+// dropped (the first one added stays), in key order. Never fails.
+WordList ExtractWords(std::u16string_view text);
+
+// The sort key of a word: 100 - length with at least two digits, "=", and
+// the Base64 text of the word's characters taken as bytes. The word holds
+// ASCII characters only.
+std::string WordSortKey(std::u16string_view word);
+
+// Orders two keys: "=" before digits before letters, digits numerically,
+// letters alphabetically without regard to case; the first difference
+// decides. Keys that begin with "-" (words longer than 100 characters) come
+// before all others. Returns <0, 0 or >0; 0 means duplicates.
+int CompareWordSortKeys(std::string_view a, std::string_view b);
+
+}  // namespace orvane
