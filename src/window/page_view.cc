@@ -3,6 +3,7 @@
 #include <QContextMenuEvent>
 #include <QFile>
 #include <QMenu>
+#include <QWebEngineLoadingInfo>
 #include <QWebEnginePage>
 #include <QWebEngineScript>
 #include <QWebEngineScriptCollection>
@@ -28,20 +29,32 @@ class HeldPage final : public QWebEnginePage {
   explicit HeldPage(QObject* parent) : QWebEnginePage(parent) {}
 
   void ExpectPageLoad() { expect_load_ = true; }
-  void EndPageLoad() { expect_load_ = false; }
+  // The address of the one navigation let through: the page's own.
+  const QUrl& AcceptedUrl() const { return accepted_url_; }
 
  protected:
-  bool acceptNavigationRequest(const QUrl&, NavigationType,
+  bool acceptNavigationRequest(const QUrl& url, NavigationType,
                                bool is_main_frame) override {
     if (!is_main_frame) return false;
-    const bool accept = expect_load_;
+    if (!expect_load_) return false;
     expect_load_ = false;
-    return accept;
+    accepted_url_ = url;
+    return true;
   }
 
  private:
   bool expect_load_ = false;
+  QUrl accepted_url_;
 };
+
+QByteArray ReadPageResource() {
+  QFile resource(QString::fromLatin1(kPageResource));
+  if (!resource.open(QIODevice::ReadOnly)) {
+    throw Error("The page \"Resource_1\" cannot be read: " +
+                resource.errorString().toStdString());
+  }
+  return resource.readAll();
+}
 
 }  // namespace
 
@@ -85,24 +98,25 @@ PageView::PageView(QWidget* parent) : QWebEngineView(parent) {
   fonts.setSourceCode(PageFontScript());
   page()->scripts().insert(fonts);
 
-  connect(this, &QWebEngineView::loadFinished, this, &PageView::OnLoadFinished);
+  connect(page(), &QWebEnginePage::loadingChanged, this,
+          &PageView::OnLoadingChanged);
 }
 
 void PageView::LoadPage() {
-  QFile resource(QString::fromLatin1(kPageResource));
-  if (!resource.open(QIODevice::ReadOnly)) {
-    throw Error("The page \"Resource_1\" cannot be read: " +
-                resource.errorString().toStdString());
-  }
-  const QByteArray bytes = resource.readAll();
+  page_bytes_ = ReadPageResource();
   page_ready_ = false;
   page_load_pending_ = true;
+  PutPage();
+}
+
+void PageView::PutPage() {
   static_cast<HeldPage*>(page())->ExpectPageLoad();
-  setContent(bytes, QString::fromLatin1(kPageMimeType));
+  setContent(page_bytes_, QString::fromLatin1(kPageMimeType));
 }
 
 void PageView::ShowStatus(std::u16string_view fragment) {
   const QString literal = JsStringLiteral(fragment);
+  last_fragment_ = literal;
   if (!page_ready_) {
     pending_fragment_ = literal;
     return;
@@ -118,16 +132,30 @@ void PageView::SetReturnContent(const QString& fragment_literal) {
       QWebEngineScript::ApplicationWorld);
 }
 
-void PageView::OnLoadFinished(bool ok) {
-  static_cast<HeldPage*>(page())->EndPageLoad();
-  if (!page_load_pending_ || !ok) return;
-  page_load_pending_ = false;
+void PageView::OnLoadingChanged(const QWebEngineLoadingInfo& info) {
+  if (info.status() != QWebEngineLoadingInfo::LoadSucceededStatus) return;
+  if (info.url() != static_cast<HeldPage*>(page())->AcceptedUrl()) {
+    // The engine went to another document without asking HeldPage (it does
+    // so for "about:blank"): put the page back with the last fragment.
+    if (page_ready_) {
+      page_ready_ = false;
+      pending_fragment_ = last_fragment_;
+      PutPage();
+    }
+    return;
+  }
+  if (page_ready_) return;
   page_ready_ = true;
   if (pending_fragment_) {
     SetReturnContent(*pending_fragment_);
     pending_fragment_.reset();
   }
-  emit Ready();
+  // Only the completion of the load LoadPage started is reported; putting
+  // the page back is not.
+  if (page_load_pending_) {
+    page_load_pending_ = false;
+    emit Ready();
+  }
 }
 
 QWebEngineView* PageView::createWindow(QWebEnginePage::WebWindowType) {

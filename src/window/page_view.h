@@ -1,6 +1,9 @@
 #pragma once
 
+#include <QByteArray>
 #include <QString>
+#include <QUrl>
+#include <QWebEngineLoadingInfo>
 #include <QWebEngineView>
 #include <optional>
 #include <string_view>
@@ -14,9 +17,10 @@ QString JsStringLiteral(std::u16string_view text);
 
 // The HTML view WebBrowser1. It shows one page, the program's resource
 // "Resource_1", and stays on it: every navigation but the load that
-// LoadPage starts is refused (links, drops, reloads), and no new window is
-// opened. Scripts of the page itself do not run; the view's own scripts run
-// in a world of their own.
+// LoadPage starts is refused (links, drops, reloads), no new window is
+// opened, and should the engine still leave the page (for "about:blank"),
+// the page is put back with the fragment it showed. Scripts of the page itself
+// do not run; the view's own scripts run in a world of their own.
 class PageView : public QWebEngineView {
   Q_OBJECT
 
@@ -45,12 +49,15 @@ class PageView : public QWebEngineView {
   void contextMenuEvent(QContextMenuEvent* event) override;
 
  private:
-  void OnLoadFinished(bool ok);
+  void PutPage();
+  void OnLoadingChanged(const QWebEngineLoadingInfo& info);
   void SetReturnContent(const QString& fragment_literal);
 
-  bool page_load_pending_ = false;
+  QByteArray page_bytes_;           // the page as LoadPage read it
+  bool page_load_pending_ = false;  // Ready is still to be emitted
   bool page_ready_ = false;
-  std::optional<QString> pending_fragment_;
+  std::optional<QString> pending_fragment_;         // waits for the page
+  QString last_fragment_ = QStringLiteral("\"\"");  // shown last
 };
 
 }  // namespace orvane
