@@ -11,6 +11,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QSignalSpy>
+#include <QSplitter>
 #include <QTest>
 #include <QTextBlock>
 #include <QTextLayout>
@@ -38,96 +39,6 @@ Q_DECLARE_METATYPE(orvane::Command)
 
 namespace orvane::testing {
 namespace {
-
-// The error box's text: a full stop only after a last character above ".".
-class WindowLogicTest : public QObject {
-  Q_OBJECT
-
- private slots:
-  void ErrorBoxAddsFullStop_data() {
-    QTest::addColumn<QString>("message");
-    QTest::addColumn<QString>("shown");
-    QTest::newRow("letter")
-        << "Cannot open file \"/a/Tmp.txt\". Permission denied"
-        << "Cannot open file \"/a/Tmp.txt\". Permission denied.";
-    QTest::newRow("full stop") << "Done."
-                               << "Done.";
-    QTest::newRow("question mark, above .") << "Why?"
-                                            << "Why?.";
-    QTest::newRow("slash, above .") << "dir/"
-                                    << "dir/.";
-    QTest::newRow("hyphen, below .") << "a-"
-                                     << "a-";
-    QTest::newRow("exclamation, below .") << QString::fromUtf8("数据文件丢失!")
-                                          << QString::fromUtf8("数据文件丢失!");
-    QTest::newRow("Chinese")
-        << QString::fromUtf8("完成") << QString::fromUtf8("完成.");
-    QTest::newRow("empty") << ""
-                           << "";
-  }
-  void ErrorBoxAddsFullStop() {
-    QFETCH(QString, message);
-    QFETCH(QString, shown);
-    QCOMPARE(ErrorBoxText(message), shown);
-  }
-
-  void ShortcutTable_data() {
-    QTest::addColumn<int>("key");
-    QTest::addColumn<int>("modifiers");
-    QTest::addColumn<Command>("command");
-    const int all = Qt::ControlModifier | Qt::ShiftModifier | Qt::AltModifier;
-    QTest::newRow("F12") << int(Qt::Key_F12) << all << Command::kCreateData;
-    QTest::newRow("=") << int(Qt::Key_Equal) << all << Command::kAppData;
-    QTest::newRow("= as + with Shift")
-        << int(Qt::Key_Plus) << all << Command::kAppData;
-    QTest::newRow("J") << int(Qt::Key_J) << all << Command::kToJson;
-    QTest::newRow("J and Meta too")
-        << int(Qt::Key_J) << int(all | Qt::MetaModifier) << Command::kToJson;
-    QTest::newRow("keypad +")
-        << int(Qt::Key_Plus) << int(all | Qt::KeypadModifier) << Command::kNone;
-    QTest::newRow("J without Shift")
-        << int(Qt::Key_J) << int(Qt::ControlModifier | Qt::AltModifier)
-        << Command::kNone;
-    QTest::newRow("F12 without Ctrl")
-        << int(Qt::Key_F12) << int(Qt::ShiftModifier | Qt::AltModifier)
-        << Command::kNone;
-    QTest::newRow("= without Alt")
-        << int(Qt::Key_Equal) << int(Qt::ControlModifier | Qt::ShiftModifier)
-        << Command::kNone;
-    QTest::newRow("other key") << int(Qt::Key_K) << all << Command::kNone;
-  }
-  void ShortcutTable() {
-    QFETCH(int, key);
-    QFETCH(int, modifiers);
-    QFETCH(Command, command);
-    QCOMPARE(CommandForKey(key, Qt::KeyboardModifiers(modifiers)), command);
-  }
-
-  void JsStringLiteralEscapes_data() {
-    QTest::addColumn<QString>("text");
-    QTest::addColumn<QString>("literal");
-    QTest::newRow("plain") << "a b"
-                           << "\"a b\"";
-    QTest::newRow("quote and backslash") << "\"\\"
-                                         << "\"\\\"\\\\\"";
-    QTest::newRow("line breaks") << "a\r\nb"
-                                 << "\"a\\u000d\\u000ab\"";
-    QTest::newRow("line separator") << QString(QChar(0x2028)) << "\"\\u2028\"";
-    QTest::newRow("surrogate pair")
-        << QString::fromUtf16(u"\U0001F600") << "\"\\ud83d\\ude00\"";
-    QTest::newRow("lone surrogate") << QString(QChar(0xd800)) << "\"\\ud800\"";
-    QTest::newRow("Chinese")
-        << QString::fromUtf8("完成") << "\"\\u5b8c\\u6210\"";
-  }
-  void JsStringLiteralEscapes() {
-    QFETCH(QString, text);
-    QFETCH(QString, literal);
-    QCOMPARE(JsStringLiteral(std::u16string_view(
-                 reinterpret_cast<const char16_t*>(text.utf16()),
-                 static_cast<size_t>(text.size()))),
-             literal);
-  }
-};
 
 // The dictionary every window test starts with.
 const std::vector<std::u16string> kTestDictionary = {
@@ -237,6 +148,91 @@ class Form1Test : public QObject {
     form_.reset();
     directory_.reset();
     DictionaryModified = false;
+  }
+
+  // The error box's text: a full stop only after a last character above ".".
+  void ErrorBoxAddsFullStop_data() {
+    QTest::addColumn<QString>("message");
+    QTest::addColumn<QString>("shown");
+    QTest::newRow("letter")
+        << "Cannot open file \"/a/Tmp.txt\". Permission denied"
+        << "Cannot open file \"/a/Tmp.txt\". Permission denied.";
+    QTest::newRow("full stop") << "Done."
+                               << "Done.";
+    QTest::newRow("question mark, above .") << "Why?"
+                                            << "Why?.";
+    QTest::newRow("slash, above .") << "dir/"
+                                    << "dir/.";
+    QTest::newRow("hyphen, below .") << "a-"
+                                     << "a-";
+    QTest::newRow("exclamation, below .") << QString::fromUtf8("数据文件丢失!")
+                                          << QString::fromUtf8("数据文件丢失!");
+    QTest::newRow("Chinese")
+        << QString::fromUtf8("完成") << QString::fromUtf8("完成.");
+    QTest::newRow("empty") << ""
+                           << "";
+  }
+  void ErrorBoxAddsFullStop() {
+    QFETCH(QString, message);
+    QFETCH(QString, shown);
+    QCOMPARE(ErrorBoxText(message), shown);
+  }
+
+  void ShortcutTable_data() {
+    QTest::addColumn<int>("key");
+    QTest::addColumn<int>("modifiers");
+    QTest::addColumn<Command>("command");
+    const int all = Qt::ControlModifier | Qt::ShiftModifier | Qt::AltModifier;
+    QTest::newRow("F12") << int(Qt::Key_F12) << all << Command::kCreateData;
+    QTest::newRow("=") << int(Qt::Key_Equal) << all << Command::kAppData;
+    QTest::newRow("= as + with Shift")
+        << int(Qt::Key_Plus) << all << Command::kAppData;
+    QTest::newRow("J") << int(Qt::Key_J) << all << Command::kToJson;
+    QTest::newRow("J and Meta too")
+        << int(Qt::Key_J) << int(all | Qt::MetaModifier) << Command::kToJson;
+    QTest::newRow("keypad +")
+        << int(Qt::Key_Plus) << int(all | Qt::KeypadModifier) << Command::kNone;
+    QTest::newRow("J without Shift")
+        << int(Qt::Key_J) << int(Qt::ControlModifier | Qt::AltModifier)
+        << Command::kNone;
+    QTest::newRow("F12 without Ctrl")
+        << int(Qt::Key_F12) << int(Qt::ShiftModifier | Qt::AltModifier)
+        << Command::kNone;
+    QTest::newRow("= without Alt")
+        << int(Qt::Key_Equal) << int(Qt::ControlModifier | Qt::ShiftModifier)
+        << Command::kNone;
+    QTest::newRow("other key") << int(Qt::Key_K) << all << Command::kNone;
+  }
+  void ShortcutTable() {
+    QFETCH(int, key);
+    QFETCH(int, modifiers);
+    QFETCH(Command, command);
+    QCOMPARE(CommandForKey(key, Qt::KeyboardModifiers(modifiers)), command);
+  }
+
+  void JsStringLiteralEscapes_data() {
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("literal");
+    QTest::newRow("plain") << "a b"
+                           << "\"a b\"";
+    QTest::newRow("quote and backslash") << "\"\\"
+                                         << "\"\\\"\\\\\"";
+    QTest::newRow("line breaks") << "a\r\nb"
+                                 << "\"a\\u000d\\u000ab\"";
+    QTest::newRow("line separator") << QString(QChar(0x2028)) << "\"\\u2028\"";
+    QTest::newRow("surrogate pair")
+        << QString::fromUtf16(u"\U0001F600") << "\"\\ud83d\\ude00\"";
+    QTest::newRow("lone surrogate") << QString(QChar(0xd800)) << "\"\\ud800\"";
+    QTest::newRow("Chinese")
+        << QString::fromUtf8("完成") << "\"\\u5b8c\\u6210\"";
+  }
+  void JsStringLiteralEscapes() {
+    QFETCH(QString, text);
+    QFETCH(QString, literal);
+    QCOMPARE(JsStringLiteral(std::u16string_view(
+                 reinterpret_cast<const char16_t*>(text.utf16()),
+                 static_cast<size_t>(text.size()))),
+             literal);
   }
 
   void StartUpRestoresTmpTxtAndAnnotatesFirstLine_data() {
@@ -739,6 +735,23 @@ class Form1Test : public QObject {
     QCOMPARE(catcher.urls[0].fileName(), QString(kHelpPageFileName));
   }
 
+  void SplitterCollapsesTheEditorAndKeepsTheView() {
+    StartForm();
+    auto* splitter = form_->findChild<QSplitter*>("Splitter1");
+    QSplitterHandle* handle = splitter->handle(1);
+    auto drag = [&](int distance) {
+      const QPoint start = handle->rect().center();
+      const QPoint end = start + QPoint(0, distance);
+      QTest::mousePress(handle, Qt::LeftButton, {}, start);
+      QTest::mouseMove(handle, end);
+      QTest::mouseRelease(handle, Qt::LeftButton, {}, end);
+    };
+    drag(-1000);
+    QTRY_COMPARE(splitter->sizes().at(0), 30);
+    drag(1000);
+    QTRY_COMPARE(splitter->sizes().at(1), 0);
+  }
+
   void ResizingGrowsOnlyTheView() {
     StartForm();
     const int memo_height = Memo()->height();
@@ -762,16 +775,8 @@ int main(int argc, char** argv) {
   QApplication app(argc, argv);
   QApplication::setQuitOnLastWindowClosed(false);
   orvane::InstallFontSubstitutes();
-  int status = 0;
-  {
-    orvane::testing::WindowLogicTest test;
-    status |= QTest::qExec(&test, argc, argv);
-  }
-  {
-    orvane::testing::Form1Test test;
-    status |= QTest::qExec(&test, argc, argv);
-  }
-  return status;
+  orvane::testing::Form1Test test;
+  return QTest::qExec(&test, argc, argv);
 }
 
 #include "window_test.moc"
