@@ -327,7 +327,22 @@ class Form1Test : public QObject {
     form_.reset();
     QCOMPARE(ReadBytes(kEditorTextFileName), std::string("kept as it was"));
     QCOMPARE(ReadBytes("err.txt"), std::string());
-    QCOMPARE(dialogs_ == nullptr, false);
+  }
+
+  void UnreadableTmpTxtIsReportedAndAnnotatesNothing() {
+    std::filesystem::create_directory(kEditorTextFileName);
+    QVERIFY(CreateForm());
+    form_->show();
+    QTRY_COMPARE_WITH_TIMEOUT(dialogs_->boxes.size(), size_t{1}, 20000);
+    QCOMPARE(int(dialogs_->boxes[0].kind), int(ShownBox::kError));
+    QVERIFY2(dialogs_->boxes[0].text.startsWith("Cannot open file"),
+             qPrintable(dialogs_->boxes[0].text));
+    QCOMPARE(Q(form_->Lines().Text()), QString("Welcome"));
+    QCOMPARE(Shown(), QString());
+
+    // The window goes on working.
+    SetEditorText(u"the cat");
+    QCOMPARE(Shown(), Expected(u"the cat"));
   }
 
   void TypingAnnotatesTheWholeCaretLine() {
