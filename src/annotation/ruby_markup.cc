@@ -16,38 +16,47 @@ struct Span {
   size_t end;
 };
 
-void AppendEscaped(std::u16string& out, std::u16string_view text) {
-  for (const char16_t c : text) {
-    switch (c) {
-      case u'&':
-        out += u"&amp;";
-        break;
-      case u'<':
-        out += u"&lt;";
-        break;
-      case u'>':
-        out += u"&gt;";
-        break;
-      default:
-        out += c;
-    }
-  }
-}
-
-// Every maximal run of CR LF pairs becomes "<hr>".
-std::u16string RulesForLineBreaks(std::u16string_view text) {
-  std::u16string out;
-  out.reserve(text.size());
+// Appends `text` escaped, with every maximal run of CR LF pairs as "<hr>".
+// The markup of a word begins with "<" and ends with ">", so a run never
+// reaches across it: applying the rule to each piece of text and to each
+// transcription gives what applying it to the whole fragment would.
+// With `rules` false, CR LF pairs stay as they are.
+void AppendEscaped(std::u16string& out, std::u16string_view text,
+                   bool rules = true) {
+  size_t plain = 0;  // start of the characters not appended yet
   size_t pos = 0;
   while (pos < text.size()) {
-    if (text.substr(pos, 2) == u"\r\n") {
-      while (text.substr(pos, 2) == u"\r\n") pos += 2;
+    const char16_t c = text[pos];
+    const bool line_break =
+        rules && c == u'\r' && pos + 1 < text.size() && text[pos + 1] == u'\n';
+    if (c != u'&' && c != u'<' && c != u'>' && !line_break) {
+      ++pos;
+      continue;
+    }
+    out.append(text.substr(plain, pos - plain));
+    if (line_break) {
+      while (pos + 1 < text.size() && text[pos] == u'\r' &&
+             text[pos + 1] == u'\n') {
+        pos += 2;
+      }
       out += u"<hr>";
     } else {
-      out += text[pos++];
+      out += c == u'&' ? u"&amp;" : c == u'<' ? u"&lt;" : u"&gt;";
+      ++pos;
     }
+    plain = pos;
   }
-  return out;
+  out.append(text.substr(plain));
+}
+
+// The ruby markup of a word and its transcription.
+void AppendMarkup(std::u16string& out, std::u16string_view word,
+                  std::u16string_view transcription, bool rules) {
+  out += u"<ruby><rb>";
+  out += word;
+  out += u"</rb><rp>(</rp><rt>";
+  AppendEscaped(out, transcription, rules);
+  out += u"</rt><rp>)</rp></ruby>";
 }
 
 bool IsUsableWord(std::u16string_view word) {
@@ -74,16 +83,21 @@ std::unordered_map<std::u16string_view, uint32_t> IndexWords(
   return index;
 }
 
+// Candidate spans grouped by entry: those of entry i are
+// spans[first[i]] up to spans[first[i + 1]], left to right.
+struct Candidates {
+  std::vector<Span> spans;
+  std::vector<size_t> first;
+};
+
 // The places where a found word stands with original word boundaries on
-// both sides, per entry, each list left to right. A word of the set can
-// only stand inside one run of set characters, with its ends at the run's
-// boundaries, so the runs and their boundaries give every candidate.
-std::vector<std::vector<Span>> FindCandidates(std::u16string_view text,
-                                              const FoundList& found) {
+// both sides. A word of the set can only stand inside one run of set
+// characters, with its ends at boundaries of that run, so the runs and
+// their boundaries give every candidate.
+Candidates FindCandidates(std::u16string_view text, const FoundList& found) {
   size_t longest = 0;
   const auto index = IndexWords(found, longest);
-  std::vector<std::vector<Span>> candidates(found.size());
-  if (index.empty()) return candidates;
+  std::vector<std::pair<uint32_t, Span>> hits;  // entry and span, text order
   auto is_boundary = [text](size_t pos) {
     const bool before = pos > 0 && IsWordChar(text[pos - 1]);
     const bool after = pos < text.size() && IsWordChar(text[pos]);
@@ -91,7 +105,7 @@ std::vector<std::vector<Span>> FindCandidates(std::u16string_view text,
   };
   std::vector<size_t> boundaries;
   size_t run_start = 0;
-  while (run_start < text.size()) {
+  while (!index.empty() && run_start < text.size()) {
     if (!IsWordPatternChar(text[run_start])) {
       ++run_start;
       continue;
@@ -111,11 +125,22 @@ std::vector<std::vector<Span>> FindCandidates(std::u16string_view text,
         const size_t start = boundaries[a];
         const size_t end = boundaries[b];
         const auto it = index.find(text.substr(start, end - start));
-        if (it != index.end()) candidates[it->second].push_back({start, end});
+        if (it != index.end()) hits.push_back({it->second, {start, end}});
       }
     }
     run_start = run_end;
   }
+  // A counting sort by entry keeps the text order within each entry.
+  Candidates candidates;
+  candidates.first.assign(found.size() + 1, 0);
+  for (const auto& hit : hits) ++candidates.first[hit.first + 1];
+  for (size_t i = 0; i < found.size(); ++i) {
+    candidates.first[i + 1] += candidates.first[i];
+  }
+  candidates.spans.resize(hits.size());
+  std::vector<size_t> next(candidates.first.begin(),
+                           candidates.first.end() - 1);
+  for (const auto& hit : hits) candidates.spans[next[hit.first]++] = hit.second;
   return candidates;
 }
 
@@ -127,11 +152,11 @@ std::vector<std::vector<Span>> FindCandidates(std::u16string_view text,
 // word that begins or ends with an apostrophe or a hyphen removes the
 // boundary beside it, which is why the boundaries are tested again here.
 // Returns, per position, the entry whose occurrence starts there, or -1.
-std::vector<int64_t> ClaimOccurrences(
-    std::u16string_view text, const FoundList& found,
-    const std::vector<std::vector<Span>>& candidates) {
+std::vector<int32_t> ClaimOccurrences(std::u16string_view text,
+                                      const FoundList& found,
+                                      const Candidates& candidates) {
   const size_t n = text.size();
-  std::vector<int64_t> owner(n, -1);
+  std::vector<int32_t> owner(n, -1);
   std::vector<bool> claimed(n, false);
   auto word_char_at = [&](size_t pos) {
     return claimed[pos] || IsWordChar(text[pos]);
@@ -140,7 +165,8 @@ std::vector<int64_t> ClaimOccurrences(
   for (size_t i = 0; i < found.size(); ++i) {
     taken.clear();
     size_t pass_end = 0;
-    for (const Span& span : candidates[i]) {
+    for (size_t k = candidates.first[i]; k < candidates.first[i + 1]; ++k) {
+      const Span& span = candidates.spans[k];
       if (span.start < pass_end) continue;
       if (std::any_of(claimed.begin() + static_cast<ptrdiff_t>(span.start),
                       claimed.begin() + static_cast<ptrdiff_t>(span.end),
@@ -159,7 +185,7 @@ std::vector<int64_t> ClaimOccurrences(
     // The entry's own occurrences do not change its boundary tests: a
     // replace-all finds all its matches before it replaces any.
     for (const Span& span : taken) {
-      owner[span.start] = static_cast<int64_t>(i);
+      owner[span.start] = static_cast<int32_t>(i);
       std::fill(claimed.begin() + static_cast<ptrdiff_t>(span.start),
                 claimed.begin() + static_cast<ptrdiff_t>(span.end), true);
     }
@@ -171,36 +197,34 @@ std::vector<int64_t> ClaimOccurrences(
 
 std::u16string RubyMarkup(std::u16string_view word,
                           std::u16string_view transcription) {
-  std::u16string markup = u"<ruby><rb>";
-  markup += word;
-  markup += u"</rb><rp>(</rp><rt>";
-  AppendEscaped(markup, transcription);
-  markup += u"</rt><rp>)</rp></ruby>";
+  std::u16string markup;
+  AppendMarkup(markup, word, transcription, /*rules=*/false);
   return markup;
 }
 
 std::u16string BuildRubyMarkup(std::u16string_view text,
                                const FoundList& found) {
-  const std::vector<int64_t> owner =
+  const std::vector<int32_t> owner =
       ClaimOccurrences(text, found, FindCandidates(text, found));
-  std::vector<std::u16string> markups(found.size());
+  std::vector<std::u16string> markups(found.size());  // made on first use
   std::u16string fragment;
-  fragment.reserve(text.size() + text.size() / 2);
+  fragment.reserve(text.size() * 2);
   size_t pos = 0;
   while (pos < text.size()) {
-    if (owner[pos] < 0) {
-      AppendEscaped(fragment, text.substr(pos, 1));
-      ++pos;
-      continue;
+    size_t next = pos;
+    while (next < text.size() && owner[next] < 0) ++next;
+    AppendEscaped(fragment, text.substr(pos, next - pos));
+    if (next == text.size()) break;
+    const auto i = static_cast<size_t>(owner[next]);
+    if (markups[i].empty()) {
+      // Transcriptions may hold line breaks too; the rule applies to them.
+      AppendMarkup(markups[i], found[i].word, found[i].transcription,
+                   /*rules=*/true);
     }
-    const FoundEntry& entry = found[static_cast<size_t>(owner[pos])];
-    std::u16string& markup = markups[static_cast<size_t>(owner[pos])];
-    if (markup.empty()) markup = RubyMarkup(entry.word, entry.transcription);
-    fragment += markup;
-    pos += entry.word.size();
+    fragment += markups[i];
+    pos = next + found[i].word.size();
   }
-  // Transcriptions may hold line breaks too; the rule applies to all.
-  return RulesForLineBreaks(fragment);
+  return fragment;
 }
 
 }  // namespace orvane

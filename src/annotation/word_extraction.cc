@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <unordered_set>
 
 namespace orvane {
 namespace {
@@ -126,7 +127,11 @@ int CompareWordSortKeys(std::string_view a, std::string_view b) {
 
 WordList ExtractWords(std::u16string_view text) {
   std::vector<Candidate> candidates;
-  auto add = [&candidates](std::u16string_view word) {
+  // Repetitions of one spelling have one key; dropping them here saves
+  // making their keys. Different spellings can still have equal keys.
+  std::unordered_set<std::u16string_view> seen;
+  auto add = [&candidates, &seen](std::u16string_view word) {
+    if (!seen.insert(word).second) return;
     candidates.push_back({RankedKey(word), candidates.size(), word});
   };
   for (const WordMatch& match : FindWordMatches(text)) {
