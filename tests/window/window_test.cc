@@ -660,6 +660,15 @@ class Form1Test : public QObject {
     QVERIFY(!std::filesystem::exists("Err.txt"));
   }
 
+  void MissingWordsReachErrTxtAtClose() {
+    WriteBytes("err.txt", "");
+    StartForm();
+    SetEditorText(u"the xyzzy cat plugh");
+    QVERIFY(form_->close());
+    const std::vector<std::u16string> expected = {u"plugh", u"xyzzy"};
+    QCOMPARE(LoadTextLines("err.txt"), expected);
+  }
+
   void ReadOnlyTmpTxtKeepsTheWindowOpen() {
     WriteBytes(kEditorTextFileName, "the cat");
     StartForm();
