@@ -732,6 +732,7 @@ class Form1Test : public QObject {
         RunScript(View(),
                   "String(document.getElementById(\"return\") !== null)"),
         QString("true"));
+    QTRY_VERIFY(View()->IsPageReady());
     QCOMPARE(ready.count(), 0);
     QCOMPARE(Q(form_->Lines().Text()), QString("the cat"));
     SetEditorText(u"the dog");
