@@ -109,6 +109,7 @@ TEST_F(BadInputTest, ADictionaryFileWithoutADictionaryIsReportedAndKept) {
        damaged_message},
       {"JSON array", Pack("[1,2]"), damaged_message},
       {"JSON string", Pack("\"text\""), damaged_message},
+      {"JSON number", Pack("42"), damaged_message},
       {"UTF-16 text", Pack("\xFF\xFE{\0}\0"s), damaged_message},
       {"malformed JSON", Pack("{\"_01\":{\"a\":\"ei\""), damaged_message},
   };
