@@ -1,7 +1,7 @@
 // Keys and texts into PathPut and PathGet, on a tree that also holds members
 // that are not objects (as a "Dict.dat" written elsewhere can). The input is
-// a list of operations separated by the byte FF; each is a key, the byte FE
-// and a text, both UTF-8 (a bad byte reads as U+FFFD).
+// a list of operations separated by the byte FF (the first 16 count); each
+// is a key, the byte FE and a text, both UTF-8 (a bad byte reads as U+FFFD).
 //
 // After every PathPut: no member outside the key's path has changed, every
 // object keeps its members unique and in member order, and when the walk
@@ -168,8 +168,12 @@ void PutAndCheck(JsonValue& tree, std::u16string_view key,
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   orvane::JsonValue tree = orvane::StartTree();
   const std::string_view input(reinterpret_cast<const char*>(data), size);
+  // Every operation compares the whole tree before and after; a few per
+  // input keep the runs fast.
+  constexpr int kMaxOperations = 16;
   size_t start = 0;
-  while (start <= input.size()) {
+  for (int op_count = 0; op_count < kMaxOperations && start <= input.size();
+       ++op_count) {
     size_t end = input.find('\xFF', start);
     if (end == std::string_view::npos) end = input.size();
     const std::string_view op = input.substr(start, end - start);
