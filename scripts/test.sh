@@ -9,3 +9,12 @@ build=${ORVANE_BUILD_DIR:-build}
 cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo
 cmake --build "$build"
 ctest --test-dir "$build" --output-on-failure -j "$(nproc)"
+
+# The core, its tests and the corpus replays once more under AddressSanitizer
+# and UndefinedBehaviorSanitizer (the window is left out to keep this short).
+asan=${ORVANE_ASAN_BUILD_DIR:-build-asan}
+cmake -S . -B "$asan" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+  -DORVANE_BUILD_GUI=OFF -DORVANE_SANITIZE=ON
+cmake --build "$asan"
+UBSAN_OPTIONS=print_stacktrace=1 \
+  ctest --test-dir "$asan" --output-on-failure -j "$(nproc)"

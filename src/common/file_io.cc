@@ -89,9 +89,10 @@ StagedFile::StagedFile(const std::filesystem::path& path,
     if (S_ISDIR(st.st_mode)) ThrowCannotCreate(path_, EISDIR);
     // A file nobody may write is read-only even for the superuser, as the
     // user marked it so.
-    if ((st.st_mode & 0222) == 0 || access(target_.c_str(), W_OK) != 0) {
-      ThrowCannotCreate(path_, EACCES);
-    }
+    if ((st.st_mode & 0222) == 0) ThrowCannotCreate(path_, EACCES);
+    // The reason access() gives tells a read-only file system (EROFS) and a
+    // file marked immutable (EPERM) from a missing permission.
+    if (access(target_.c_str(), W_OK) != 0) ThrowCannotCreate(path_, errno);
     mode = st.st_mode & 07777;
   }
 

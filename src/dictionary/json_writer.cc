@@ -1,7 +1,10 @@
 #include "dictionary/json_writer.h"
 
+#include <charconv>
 #include <cinttypes>
 #include <cstdio>
+#include <cstring>
+#include <system_error>
 
 namespace orvane {
 namespace {
@@ -9,8 +12,12 @@ namespace {
 constexpr char kHex[] = "0123456789abcdef";
 
 void AppendUnicodeEscape(char16_t unit, std::string& out) {
-  const char escape[6] = {'\\', 'u', kHex[unit >> 12], kHex[(unit >> 8) & 15],
-                          kHex[(unit >> 4) & 15], kHex[unit & 15]};
+  const char escape[6] = {'\\',
+                          'u',
+                          kHex[unit >> 12],
+                          kHex[(unit >> 8) & 15],
+                          kHex[(unit >> 4) & 15],
+                          kHex[unit & 15]};
   out.append(escape, 6);
 }
 
@@ -48,8 +55,21 @@ void AppendString(std::u16string_view text, std::string& out) {
 }  // namespace
 
 void AppendJsonNumber(double number, std::string& out) {
+  // Zero goes without its sign: the reader takes "-0" for the whole number
+  // 0, so "-0" would come back as "0" and a second save would differ.
+  if (number == 0) number = 0;
   char buffer[32];
   const int n = std::snprintf(buffer, sizeof buffer, "%.15g", number);
+  // Rounded to 15 digits, the doubles closest to the largest one round up
+  // beyond it (1.79769313486232e+308), which no reader takes back. Those
+  // all have the digits 1.79769313486232, so lowering the last digit rounds
+  // them toward zero instead.
+  double back;
+  if (std::from_chars(buffer, buffer + n, back).ec ==
+      std::errc::result_out_of_range) {
+    char* exponent = std::strchr(buffer, 'e');
+    if (exponent != nullptr && exponent[-1] > '0') --exponent[-1];
+  }
   out.append(buffer, static_cast<size_t>(n));
 }
 
@@ -66,8 +86,8 @@ void AppendCompactJson(const JsonValue& value, std::string& out) {
       break;
     case JsonValue::Kind::kInteger: {
       char buffer[24];
-      const int n = std::snprintf(buffer, sizeof buffer, "%" PRId64,
-                                  value.integer());
+      const int n =
+          std::snprintf(buffer, sizeof buffer, "%" PRId64, value.integer());
       out.append(buffer, static_cast<size_t>(n));
       break;
     }

@@ -24,6 +24,12 @@ TEST(ParseJsonTest, AcceptsStandardJsonAndWritesItBackInMemberOrder) {
        "[1,0,2.5,100,-0.03,true,false,null,[],{}]"},
       {"9223372036854775807", "9223372036854775807"},
       {"9223372036854775808", "9.22337203685478e+18"},
+      // Zero is written without a sign, so that it reads back the same.
+      {"[-0.0,-0e5,0.0]", "[0,0,0]"},
+      // The largest doubles round toward zero, so that they read back.
+      {"[1.7976931348623157e308,-1.7976931348623155e308]",
+       "[1.79769313486231e+308,-1.79769313486231e+308]"},
+      {"[4.9e-324,1.5e-323]", "[4.94065645841247e-324,1.48219693752374e-323]"},
       {R"("\"\\\/\b\f\n\r\t\u00e6\u02C8")",
        R"("\"\\\/\b\f\n\r\t\u00e6\u02c8")"},
       {"\"\xE6\xFF\"", R"("\u00e6\u00ff")"},  // bytes are Latin-1
@@ -57,6 +63,10 @@ TEST(ParseJsonTest, AcceptsStandardJsonAndWritesItBackInMemberOrder) {
   for (const Case& c : cases) {
     std::optional<JsonValue> value = ParseJson(c.text);
     EXPECT_EQ(value ? CompactJson(*value) : "", c.written) << c.text;
+    // What is written reads back as the same text.
+    if (!value) continue;
+    std::optional<JsonValue> again = ParseJson(c.written);
+    EXPECT_EQ(again ? CompactJson(*again) : "", c.written) << c.text;
   }
 }
 
