@@ -1,0 +1,59 @@
+#pragma once
+
+#include <map>
+#include <ostream>
+#include <string>
+#include <vector>
+
+#include <benchmark/benchmark.h>
+
+namespace orvane::bench {
+
+// One figure of the table: a measured quantity divided by another of the
+// same run, and the bound it is held to.
+struct RatioSpec {
+  // One side of the ratio: the best real time of a benchmark (counter
+  // empty), or a counter it reports.
+  struct Side {
+    std::string benchmark;
+    std::string counter;
+  };
+
+  std::string work;   // what is measured, for the table
+  std::string floor;  // what it is compared with
+  Side numerator;
+  Side denominator;
+  double target = 0;
+  // True: the ratio must reach the target (a speed-up); false: it must not
+  // exceed it.
+  bool at_least = false;
+};
+
+// The figures the suite reports, in table order.
+const std::vector<RatioSpec>& Ratios();
+
+// Shows the runs as the console reporter does and keeps, per benchmark, the
+// best (smallest) real time over its repetitions in seconds and the last
+// value of each counter, so that ratios can be formed after the run.
+class RatioReporter final : public benchmark::ConsoleReporter {
+ public:
+  void ReportRuns(const std::vector<Run>& runs) override;
+
+  // Writes the table of `ratios`; a ratio whose benchmarks did not run (or
+  // failed) is listed as not measured. Returns the number of targets
+  // missed.
+  int PrintTable(const std::vector<RatioSpec>& ratios, std::ostream& out) const;
+
+ private:
+  struct Measured {
+    double best_seconds = 0;
+    std::map<std::string, double> counters;
+  };
+
+  // The value of one side, or a negative number when it was not measured.
+  double Value(const RatioSpec::Side& side) const;
+
+  std::map<std::string, Measured> measured_;
+};
+
+}  // namespace orvane::bench
