@@ -17,8 +17,7 @@ namespace {
 
 std::filesystem::path MakeWorkDirectory() {
   std::string pattern =
-      (std::filesystem::temp_directory_path() / "orvane-bench-XXXXXX")
-          .string();
+      (std::filesystem::temp_directory_path() / "orvane-bench-XXXXXX").string();
   if (mkdtemp(pattern.data()) == nullptr) {
     throw Error("Cannot create a working directory for the benchmarks.");
   }

@@ -13,8 +13,8 @@
 #include <vector>
 
 #include "bench_data.h"
-#include "counting_allocator.h"
 #include "common/program_state.h"
+#include "counting_allocator.h"
 #include "dictionary/dictionary_file.h"
 #include "dictionary/json_reader.h"
 #include "dictionary/json_writer.h"
@@ -41,11 +41,19 @@ std::string ReadWholeFile(const char* name) {
   return bytes;
 }
 
+// The program's Dictionary, loaded from "Dict.dat" as start-up loads it.
+const JsonValue& LoadedDictionary() {
+  BenchData::Get();
+  if (!Dictionary) Dictionary = orvane::LoadDictionaryFile();
+  return *Dictionary;
+}
+
 // Reports the sizes that put a time into perspective.
 void SetSizeCounters(benchmark::State& state) {
   const BenchData& data = BenchData::Get();
   state.counters["entries"] = static_cast<double>(data.entries());
-  state.counters["json_bytes"] = static_cast<double>(data.compact_json().size());
+  state.counters["json_bytes"] =
+      static_cast<double>(data.compact_json().size());
   state.counters["file_bytes"] = static_cast<double>(data.file_bytes().size());
 }
 
@@ -144,12 +152,20 @@ void Compress2Level9(benchmark::State& state) {
 }
 
 void ExportJson(benchmark::State& state) {
-  BenchData::Get();
-  if (!Dictionary) Dictionary = orvane::LoadDictionaryFile();
+  LoadedDictionary();
   NullWindow window;
   for (auto _ : state) orvane::ExportJson(window, window);
-  state.counters["bytes"] = static_cast<double>(
-      std::filesystem::file_size(kJsonExportFileName));
+  state.counters["bytes"] =
+      static_cast<double>(std::filesystem::file_size(kJsonExportFileName));
+}
+
+// The text of the export alone, to see where its time goes.
+void ReadableJsonOnly(benchmark::State& state) {
+  const JsonValue& dictionary = LoadedDictionary();
+  for (auto _ : state) {
+    const std::string text = ReadableJson(dictionary);
+    benchmark::DoNotOptimize(text.data());
+  }
 }
 
 // The bytes of "Json.txt" written with one fwrite to a new file.
@@ -208,8 +224,10 @@ double Minimum(const std::vector<double>& values) {
   return *std::min_element(values.begin(), values.end());
 }
 
-#define ORVANE_BENCHMARK(function)                              \
-  BENCHMARK(function)->UseRealTime()->Unit(benchmark::kMillisecond) \
+#define ORVANE_BENCHMARK(function)    \
+  BENCHMARK(function)                 \
+      ->UseRealTime()                 \
+      ->Unit(benchmark::kMillisecond) \
       ->ComputeStatistics("min", Minimum)
 
 ORVANE_BENCHMARK(LoadDictionaryFile);
@@ -219,6 +237,7 @@ ORVANE_BENCHMARK(ParseJsonOnly);
 ORVANE_BENCHMARK(SaveDictionaryFile);
 ORVANE_BENCHMARK(Compress2Level9);
 ORVANE_BENCHMARK(ExportJson);
+ORVANE_BENCHMARK(ReadableJsonOnly);
 ORVANE_BENCHMARK(OneFwrite);
 ORVANE_BENCHMARK(CreateData);
 BENCHMARK(LoadedTreeMemory)->Iterations(1);

@@ -1,5 +1,7 @@
 #include "ratio_table.h"
 
+#include <unistd.h>
+
 #include <cstdio>
 
 namespace orvane::bench {
@@ -30,6 +32,9 @@ void PrintRow(std::ostream& out, const std::vector<std::string>& cells) {
 }
 
 }  // namespace
+
+RatioReporter::RatioReporter()
+    : ConsoleReporter(isatty(STDOUT_FILENO) ? OO_Defaults : OO_Tabular) {}
 
 void RatioReporter::ReportRuns(const std::vector<Run>& runs) {
   for (const Run& run : runs) {
@@ -88,8 +93,8 @@ int RatioReporter::PrintTable(const std::vector<RatioSpec>& ratios,
       continue;
     }
     const double value = numerator / denominator;
-    const bool met = ratio.at_least ? value >= ratio.target
-                                    : value <= ratio.target;
+    const bool met =
+        ratio.at_least ? value >= ratio.target : value <= ratio.target;
     if (!met) ++missed;
     PrintRow(out, {ratio.work, ratio.floor, FormatSide(work_side, work),
                    FormatSide(floor_side, floor), Format("%.2fx", value),

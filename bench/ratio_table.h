@@ -1,11 +1,11 @@
 #pragma once
 
+#include <benchmark/benchmark.h>
+
 #include <map>
 #include <ostream>
 #include <string>
 #include <vector>
-
-#include <benchmark/benchmark.h>
 
 namespace orvane::bench {
 
@@ -37,6 +37,9 @@ const std::vector<RatioSpec>& Ratios();
 // value of each counter, so that ratios can be formed after the run.
 class RatioReporter final : public benchmark::ConsoleReporter {
  public:
+  // Colours the report only when it goes to a terminal.
+  RatioReporter();
+
   void ReportRuns(const std::vector<Run>& runs) override;
 
   // Writes the table of `ratios`; a ratio whose benchmarks did not run (or

@@ -71,12 +71,12 @@ std::string ReadFileBytes(const std::filesystem::path& path) {
 }
 
 void WriteFileAtomically(const std::filesystem::path& path,
-                         std::string_view bytes) {
-  StagedFile(path, bytes).Commit();
+                         std::string_view bytes, FileDurability durability) {
+  StagedFile(path, bytes, durability).Commit();
 }
 
 StagedFile::StagedFile(const std::filesystem::path& path,
-                       std::string_view bytes)
+                       std::string_view bytes, FileDurability durability)
     : path_(path), target_(ResolveTarget(path)) {
   // The new file takes the mode of the one it replaces; a new file gets the
   // usual mode of a created file.
@@ -105,7 +105,9 @@ StagedFile::StagedFile(const std::filesystem::path& path,
 
   int error = WriteAll(fd, bytes);
   if (error == 0 && fchmod(fd, mode) != 0) error = errno;
-  if (error == 0 && fsync(fd) != 0) error = errno;
+  if (error == 0 && durability == FileDurability::kSynced && fsync(fd) != 0) {
+    error = errno;
+  }
   if (close(fd) != 0 && error == 0) error = errno;
   if (error != 0) {
     unlink(temp_path_.c_str());

@@ -23,101 +23,138 @@ uint32_t MemberHash(std::u16string_view name) {
   return h;
 }
 
-JsonValue::JsonValue(JsonValue&& other) noexcept
-    : kind_(other.kind_), size_(other.size_), payload_(other.payload_) {
-  other.kind_ = Kind::kNull;
-  other.size_ = 0;
-}
+JsonValue::JsonValue(JsonValue&& other) noexcept { TakeFrom(other); }
 
 JsonValue& JsonValue::operator=(JsonValue&& other) noexcept {
   if (this != &other) {
     Reset();
-    kind_ = other.kind_;
-    size_ = other.size_;
-    payload_ = other.payload_;
-    other.kind_ = Kind::kNull;
-    other.size_ = 0;
+    TakeFrom(other);
   }
   return *this;
 }
 
-void JsonValue::Reset() {
-  switch (kind_) {
-    case Kind::kString:
-      delete[] payload_.text;
-      break;
-    case Kind::kObject:
-      delete payload_.object;
-      break;
-    case Kind::kArray:
-      delete payload_.array;
-      break;
-    default:
-      break;
+void JsonValue::TakeFrom(JsonValue& other) noexcept {
+  if (other.heap_.inline_size != kNotInline) {
+    inline_ = other.inline_;
+  } else {
+    heap_ = other.heap_;
   }
-  kind_ = Kind::kNull;
-  size_ = 0;
-  payload_ = {};
+  other.heap_ = {Kind::kNull, kNotInline, 0, {}};
+}
+
+void JsonValue::Reset() {
+  if (heap_.inline_size == kNotInline) {
+    switch (heap_.kind) {
+      case Kind::kString:
+        delete[] heap_.payload.text;
+        break;
+      case Kind::kObject:
+        delete heap_.payload.object;
+        break;
+      case Kind::kArray:
+        delete heap_.payload.array;
+        break;
+      default:
+        break;
+    }
+  }
+  heap_ = {Kind::kNull, kNotInline, 0, {}};
 }
 
 JsonValue JsonValue::Boolean(bool value) {
   JsonValue v;
-  v.kind_ = value ? Kind::kTrue : Kind::kFalse;
+  v.heap_.kind = value ? Kind::kTrue : Kind::kFalse;
   return v;
 }
 
 JsonValue JsonValue::Integer(int64_t value) {
   JsonValue v;
-  v.kind_ = Kind::kInteger;
-  v.payload_.integer = value;
+  v.heap_.kind = Kind::kInteger;
+  v.heap_.payload.integer = value;
   return v;
 }
 
 JsonValue JsonValue::Double(double value) {
   JsonValue v;
-  v.kind_ = Kind::kDouble;
-  v.payload_.number = value;
+  v.heap_.kind = Kind::kDouble;
+  v.heap_.payload.number = value;
   return v;
 }
 
 JsonValue JsonValue::String(std::u16string_view text) {
   JsonValue v;
-  v.size_ = CheckedSize(text.size());
-  v.payload_.text = new char16_t[text.size()];
-  std::copy(text.begin(), text.end(), v.payload_.text);
-  v.kind_ = Kind::kString;
+  if (text.size() <= kInlineUnits) {
+    v.inline_ = {Kind::kString, static_cast<uint8_t>(text.size()), {}};
+    std::copy(text.begin(), text.end(), v.inline_.text);
+    return v;
+  }
+  const uint32_t size = CheckedSize(text.size());
+  v.heap_.payload.text = new char16_t[text.size()];
+  std::copy(text.begin(), text.end(), v.heap_.payload.text);
+  v.heap_.size = size;
+  v.heap_.kind = Kind::kString;
   return v;
 }
 
 JsonValue JsonValue::Object() {
   JsonValue v;
-  v.payload_.object = new JsonObject;
-  v.kind_ = Kind::kObject;
+  v.heap_.payload.object = new JsonObject;
+  v.heap_.kind = Kind::kObject;
   return v;
 }
 
 JsonValue JsonValue::Array() {
   JsonValue v;
-  v.payload_.array = new JsonArray;
-  v.kind_ = Kind::kArray;
+  v.heap_.payload.array = new JsonArray;
+  v.heap_.kind = Kind::kArray;
   return v;
 }
 
-JsonMember::JsonMember(std::u16string_view name, uint32_t hash,
-                       JsonValue value)
-    : name_(new char16_t[name.size()]),
-      name_size_(CheckedSize(name.size())),
+JsonMember::JsonMember(std::u16string_view name, uint32_t hash, JsonValue value)
+    : value_(std::move(value)),
       hash_(hash),
-      value_(std::move(value)) {
-  std::copy(name.begin(), name.end(), name_.get());
+      name_size_(CheckedSize(name.size())),
+      name_{} {
+  if (name.size() > kInlineUnits) name_.heap = new char16_t[name.size()];
+  std::copy(name.begin(), name.end(),
+            name.size() > kInlineUnits ? name_.heap : name_.text);
+}
+
+JsonMember::~JsonMember() { ReleaseName(); }
+
+JsonMember::JsonMember(JsonMember&& other) noexcept
+    : value_(std::move(other.value_)), hash_(other.hash_) {
+  TakeNameFrom(other);
+}
+
+JsonMember& JsonMember::operator=(JsonMember&& other) noexcept {
+  if (this != &other) {
+    value_ = std::move(other.value_);
+    hash_ = other.hash_;
+    ReleaseName();
+    TakeNameFrom(other);
+  }
+  return *this;
+}
+
+void JsonMember::TakeNameFrom(JsonMember& other) noexcept {
+  name_size_ = other.name_size_;
+  name_ = other.name_;
+  // The array, if any, now belongs to this member.
+  other.name_size_ = 0;
+}
+
+void JsonMember::ReleaseName() noexcept {
+  if (name_size_ > kInlineUnits) delete[] name_.heap;
+  name_size_ = 0;
 }
 
 std::vector<JsonMember>::iterator JsonObject::LowerBound(
     uint32_t hash, std::u16string_view name) {
   return std::lower_bound(members_.begin(), members_.end(), hash,
                           [name](const JsonMember& member, uint32_t h) {
-                            return MemberBefore(member.hash(), member.name(),
-                                                h, name);
+                            return MemberBefore(member.hash(), member.name(), h,
+                                                name);
                           });
 }
 
