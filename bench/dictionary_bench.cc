@@ -240,7 +240,7 @@ ORVANE_BENCHMARK(ExportJson);
 ORVANE_BENCHMARK(ReadableJsonOnly);
 ORVANE_BENCHMARK(OneFwrite);
 ORVANE_BENCHMARK(CreateData);
-BENCHMARK(LoadedTreeMemory)->Iterations(1);
+BENCHMARK(LoadedTreeMemory)->Iterations(1)->ComputeStatistics("min", Minimum);
 
 }  // namespace
 }  // namespace orvane::bench

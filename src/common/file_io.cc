@@ -96,9 +96,13 @@ StagedFile::StagedFile(const std::filesystem::path& path,
   }
 
   const std::filesystem::path directory = target_.parent_path();
+  // Appended piece by piece: GCC 12 at -O3 wrongly warns (-Wrestrict) about
+  // a literal + std::string here.
+  std::string temp_name = ".";
+  temp_name += target_.filename().string();
+  temp_name += ".XXXXXX";
   std::string pattern =
-      (directory.empty() ? std::filesystem::path(".") : directory) /
-      ("." + target_.filename().string() + ".XXXXXX");
+      (directory.empty() ? std::filesystem::path(".") : directory) / temp_name;
   const int fd = mkostemp(pattern.data(), O_CLOEXEC);
   if (fd < 0) ThrowCannotCreate(path_, errno);
   temp_path_ = pattern;
