@@ -2,10 +2,13 @@
 
 #include <stdlib.h>
 
+#include <map>
 #include <system_error>
 
+#include "article.h"
 #include "common/error.h"
 #include "common/file_io.h"
+#include "common/program_state.h"
 #include "common/text_file.h"
 #include "dictionary/dictionary_file.h"
 #include "dictionary/json_writer.h"
@@ -44,6 +47,21 @@ BenchData::BenchData()
   compact_json_ = CompactJson(*tree_);
   readable_json_ = ReadableJson(*tree_);
   file_bytes_ = ReadFileBytes(kDictionaryFileName);
+}
+
+const JsonValue& LoadedDictionary() {
+  BenchData::Get();
+  if (!Dictionary) Dictionary = LoadDictionaryFile();
+  return *Dictionary;
+}
+
+const std::u16string& Article(size_t lines) {
+  static const std::vector<std::u16string> rare_words =
+      RareWordsOf(LoadTextLines(ORVANE_BUNDLED_WORD_LIST));
+  static std::map<size_t, std::u16string> articles;
+  auto [it, added] = articles.try_emplace(lines);
+  if (added) it->second = GenerateArticle(lines, rare_words);
+  return it->second;
 }
 
 BenchData::~BenchData() {

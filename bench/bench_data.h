@@ -47,6 +47,14 @@ class BenchData final {
   std::string file_bytes_;
 };
 
+// The program's Dictionary, loaded from "Dict.dat" of the shared inputs as
+// start-up loads it, on first use.
+const JsonValue& LoadedDictionary();
+
+// The first `lines` lines of the generated English article whose rare words
+// come from the bundled word list (GenerateArticle), made on first use.
+const std::u16string& Article(size_t lines);
+
 // The window as the commands see it, doing nothing.
 class NullWindow final : public AnnotationView, public PendingEvents {
  public:

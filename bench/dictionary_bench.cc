@@ -41,13 +41,6 @@ std::string ReadWholeFile(const char* name) {
   return bytes;
 }
 
-// The program's Dictionary, loaded from "Dict.dat" as start-up loads it.
-const JsonValue& LoadedDictionary() {
-  BenchData::Get();
-  if (!Dictionary) Dictionary = orvane::LoadDictionaryFile();
-  return *Dictionary;
-}
-
 // Reports the sizes that put a time into perspective.
 void SetSizeCounters(benchmark::State& state) {
   const BenchData& data = BenchData::Get();
