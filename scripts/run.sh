@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
-# Sets everything up, builds, and starts the program. Arguments go to the
-# command-line companion.
+# Sets everything up, builds, and starts the window in the user's working
+# directory ($XDG_DATA_HOME/orvane, else ~/.local/share/orvane), which gets
+# the bundled dictionary only when it has no "Dict.dat" yet.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -9,4 +10,13 @@ scripts/setup.sh
 build=${ORVANE_BUILD_DIR:-build}
 cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo
 cmake --build "$build"
-exec "$build/tools/orvane-cli" "${@:---help}"
+
+if [ -z "${DISPLAY:-}" ] && [ -z "${WAYLAND_DISPLAY:-}" ]; then
+  echo "run.sh: no display to open the window on (DISPLAY is not set)." >&2
+  echo "On a machine without a desktop, try: xvfb-run -a $0" >&2
+  exit 1
+fi
+
+export ORVANE_PROGRAM="$PWD/$build/src/window/orvane"
+export ORVANE_SHARE="$PWD/$build/share/orvane"
+exec tools/launcher/orvane-launch

@@ -1,11 +1,21 @@
 #pragma once
 
+#include <filesystem>
+#include <optional>
+
 namespace orvane {
 
 // The file name start-up looks for, without regard to case, to switch the
 // missing-word log on, and the name the merge creates when none is there.
 inline constexpr char kMissingWordLogProbeName[] = "err.txt";
 inline constexpr char kMissingWordLogFileName[] = "Err.txt";
+
+// The missing-word log file of `directory`: a file (not a directory) whose
+// name equals "err.txt" without regard to ASCII case. When several do,
+// "Err.txt" is preferred, then "err.txt", then the first name in byte order.
+// Nothing when there is none or the directory cannot be read.
+std::optional<std::filesystem::path> FindMissingWordLogFile(
+    const std::filesystem::path& directory = ".");
 
 // Switches the missing-word log on when the working directory holds a file
 // whose name equals "err.txt" without regard to case, and empties

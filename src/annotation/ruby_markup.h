@@ -11,7 +11,10 @@ namespace orvane {
 // (longer words first, as `found` is ordered) wrapped in ruby markup with
 // its escaped transcription, the rest of the text escaped, every run of
 // CR LF pairs a "<hr>". Text that merely looks like a placeholder stays
-// literal. Runs in time linear in the text and the markup.
+// literal. Entries whose word is empty or holds a character outside
+// [A-Za-z0-9'-] (never made by CollectTranscriptions) annotate nothing.
+// Runs in time linear in the text and the markup for texts whose runs of
+// letters, digits, apostrophes and hyphens are short.
 std::u16string BuildRubyMarkup(std::u16string_view text,
                                const FoundList& found);
 

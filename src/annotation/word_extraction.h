@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -9,6 +10,26 @@ namespace orvane {
 // The words of one text with their partial forms, without repetitions,
 // longer words first (the order of their WordSortKey).
 using WordList = std::vector<std::u16string>;
+
+// One match of the word pattern: `length` characters from `start`.
+struct WordMatch {
+  size_t start = 0;
+  size_t length = 0;
+  bool operator==(const WordMatch&) const = default;
+};
+
+// True for the characters a word is made of: ASCII letters and digits, the
+// apostrophe and the hyphen.
+bool IsWordPatternChar(char16_t c);
+
+// True for the characters that word boundaries are defined by: ASCII letters
+// and digits and the underscore.
+bool IsWordChar(char16_t c);
+
+// The matches of \b[A-Za-z0-9'-]+\b in `text`, left to right, as a
+// backtracking engine with greedy repetition and ASCII word boundaries finds
+// them. Time linear in the text.
+std::vector<WordMatch> FindWordMatches(std::u16string_view text);
 
 // The words of `text` that match \b[A-Za-z0-9'-]+\b (ASCII word boundaries,
 // leftmost, greedy), each followed by its partial forms (without a final

@@ -1,5 +1,6 @@
 #include "common/program_state.h"
 
+#include "annotation/missing_word_set.h"
 #include "common/error.h"
 #include "dictionary/json_value.h"
 
@@ -7,6 +8,8 @@ namespace orvane {
 
 std::unique_ptr<JsonValue> Dictionary;
 bool DictionaryModified = false;
+bool MissingWordLogEnabled = false;
+std::unique_ptr<MissingWordSet> MissingWords;
 
 JsonValue& RequireDictionary() {
   if (!Dictionary) throw Error(kNoDictionaryMessage);

@@ -8,6 +8,7 @@ namespace orvane {
 // thread; nothing here is locked.
 
 class JsonValue;
+class MissingWordSet;
 
 // The dictionary tree of the running program, loaded at start-up from
 // "Dict.dat". Null until then, and when the file yielded no tree.
@@ -15,6 +16,14 @@ extern std::unique_ptr<JsonValue> Dictionary;
 
 // Set by single-entry editing, never cleared; read when the window closes.
 extern bool DictionaryModified;
+
+// Whether the words without a transcription are collected this run: set
+// once at start-up (StartMissingWordLog) when the log file exists.
+extern bool MissingWordLogEnabled;
+
+// The words of this run that had no transcription, ordered and compared
+// without regard to letter case. Exists while MissingWordLogEnabled is set.
+extern std::unique_ptr<MissingWordSet> MissingWords;
 
 // The message when a command needs Dictionary and none is loaded.
 inline constexpr char kNoDictionaryMessage[] =

@@ -156,7 +156,122 @@ TEST(CliTest, UsageErrorsExitWithTwo) {
   EXPECT_EQ(Cli({"merge", "Add.txt"}).status, 2);
   EXPECT_EQ(Cli({"export", "Json.txt"}).status, 2);
   EXPECT_EQ(Cli({"no-such-command"}).status, 2);
+  EXPECT_EQ(Cli({"words", "a.txt", "b.txt"}).status, 2);
+  EXPECT_EQ(Cli({"annotate", "--page", "a.txt", "b.txt"}).status, 2);
   EXPECT_EQ(Cli({"--help"}).status, 0);
+}
+
+// One text in the encodings the commands read: UTF-8 with and without the
+// byte-order mark, UTF-16 in both byte orders. Line ends are mixed on
+// purpose: every lone CR and LF counts as CR LF.
+struct EncodedText {
+  const char* name;
+  std::string bytes;
+};
+
+std::string Utf16(std::u16string_view text, bool big_endian) {
+  std::string bytes = big_endian ? "\xFE\xFF" : "\xFF\xFE";
+  for (const char16_t c : text) {
+    const char high = static_cast<char>(c >> 8);
+    const char low = static_cast<char>(c & 0xFF);
+    bytes += big_endian ? high : low;
+    bytes += big_endian ? low : high;
+  }
+  return bytes;
+}
+
+std::vector<EncodedText> Encodings(std::u16string_view text,
+                                   const std::string& utf8) {
+  return {{"UTF-8", utf8},
+          {"UTF-8 with mark", "\xEF\xBB\xBF" + utf8},
+          {"UTF-16LE", Utf16(text, false)},
+          {"UTF-16BE", Utf16(text, true)}};
+}
+
+TEST(CliWordsTest, PrintsTheWordListOfAFileOrStandardInput) {
+  const char16_t* text = u"The dog's bone\r_-abc\nnaïve";
+  const std::string utf8 = "The dog's bone\r_-abc\nna\xC3\xAFve";
+  const std::string words = "\ndog's\n-abc\nbone\nThe\nabc\ndog\nna\nve\n";
+  for (const EncodedText& input : Encodings(text, utf8)) {
+    SCOPED_TRACE(input.name);
+    ScopedWorkingDirectory dir;
+    WriteBytes("text.txt", input.bytes);
+    for (const std::vector<std::string>& args :
+         std::vector<std::vector<std::string>>{
+             {"words", "text.txt"}, {"words"}, {"words", "-"}}) {
+      const ProgramResult result = Cli(args, input.bytes);
+      EXPECT_EQ(result.status, 0) << result.err;
+      EXPECT_EQ(result.out, words);
+    }
+  }
+}
+
+TEST(CliWordsTest, MissingFileFails) {
+  ScopedWorkingDirectory dir;
+  const ProgramResult result = Cli({"words", "none.txt"});
+  EXPECT_EQ(result.status, 1);
+  EXPECT_EQ(result.out, "");
+  EXPECT_THAT(result.err, ::testing::StartsWith("Cannot open file \""));
+}
+
+constexpr char kSmallDictionary[] = R"({"_04":{"b":{"bone":"b\u0259\u028an"}},)"
+                                    R"("_03":{"d":{"dog":"d<\u0252>\u0261"}}})";
+
+constexpr char kBoneRuby[] =
+    "<ruby><rb>bone</rb><rp>(</rp><rt>b\xC9\x99\xCA\x8An</rt><rp>)</rp>"
+    "</ruby>";
+constexpr char kDogRuby[] =
+    "<ruby><rb>dog</rb><rp>(</rp><rt>d&lt;\xC9\x92&gt;\xC9\xA1</rt><rp>)"
+    "</rp></ruby>";
+
+TEST(CliAnnotateTest, PrintsTheFragmentOfTheWholeText) {
+  const char16_t* text = u"The dog's bone.\n\nA & b\r";
+  const std::string utf8 = "The dog's bone.\n\nA & b\r";
+  const std::string fragment =
+      std::string("The ") + kDogRuby + "'s " + kBoneRuby + ".<hr>A &amp; b<hr>";
+  for (const EncodedText& input : Encodings(text, utf8)) {
+    SCOPED_TRACE(input.name);
+    ScopedWorkingDirectory dir;
+    WriteBytes("Dict.dat", ForeignDictionary(kSmallDictionary));
+    WriteBytes("text.txt", input.bytes);
+    ProgramResult result = Cli({"annotate", "text.txt"});
+    EXPECT_EQ(result.status, 0) << result.err;
+    EXPECT_EQ(result.out, fragment);
+    result = Cli({"annotate"}, input.bytes);
+    EXPECT_EQ(result.out, fragment);
+    // Without "err.txt" nothing is collected or written.
+    EXPECT_EQ(Listing(), (std::vector<std::string>{"Dict.dat", "text.txt"}));
+  }
+}
+
+TEST(CliAnnotateTest, PagePutsTheFragmentIntoTheReturnElement) {
+  ScopedWorkingDirectory dir;
+  WriteBytes("Dict.dat", ForeignDictionary(kSmallDictionary));
+  const ProgramResult result = Cli({"annotate", "--page", "-"}, "bone");
+  EXPECT_EQ(result.status, 0) << result.err;
+  EXPECT_THAT(result.out, ::testing::StartsWith("\xEF\xBB\xBF<html>\r\n"));
+  EXPECT_THAT(result.out, ::testing::EndsWith(
+                              std::string("<div id=\"return\">") + kBoneRuby +
+                              "</div>\r\n</body>\r\n</html>\r\n"));
+  EXPECT_EQ(result.out.size(), 564 + std::string(kBoneRuby).size());
+}
+
+TEST(CliAnnotateTest, MergesMissingWordsWhenTheLogIsOn) {
+  ScopedWorkingDirectory dir;
+  WriteBytes("Dict.dat", ForeignDictionary(kSmallDictionary));
+  WriteBytes("ERR.txt", "zoo\r\nThe\r\n");
+  const ProgramResult result = Cli({"annotate"}, "The dog's cat");
+  EXPECT_EQ(result.status, 0) << result.err;
+  EXPECT_EQ(ReadBytes("ERR.txt"), "cat\r\ndog's\r\nThe\r\nzoo\r\n");
+  EXPECT_EQ(Listing(), (std::vector<std::string>{"Dict.dat", "ERR.txt"}));
+}
+
+TEST(CliAnnotateTest, NeedsTheDictionaryFile) {
+  ScopedWorkingDirectory dir;
+  const ProgramResult result = Cli({"annotate"}, "dog");
+  EXPECT_EQ(result.status, 1);
+  EXPECT_EQ(result.out, "");
+  EXPECT_EQ(result.err, "数据文件丢失!\n");
 }
 
 }  // namespace

@@ -3,6 +3,8 @@
 #include <cstdio>
 
 #include "common/code_page.h"
+#include "common/error.h"
+#include "common/text_file.h"
 #include "common/utf.h"
 #include "dictionary/dictionary_file.h"
 
@@ -10,6 +12,20 @@ namespace orvane::cli {
 
 std::u16string ArgText(std::string_view arg) {
   return CodePage::System().Decode(arg);
+}
+
+std::u16string ReadInputText(const std::string& file) {
+  if (file != "-") return NormalizeLineBreaks(ReadTextFile(file).text);
+  std::string bytes;
+  char buffer[1 << 16];
+  size_t count;
+  while ((count = std::fread(buffer, 1, sizeof buffer, stdin)) > 0) {
+    bytes.append(buffer, count);
+  }
+  if (std::ferror(stdin)) {
+    throw Error("Cannot read standard input.");
+  }
+  return NormalizeLineBreaks(DecodeTextFile(bytes).text);
 }
 
 void PrintUtf8(std::u16string_view text) {

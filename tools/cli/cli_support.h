@@ -21,6 +21,12 @@ struct UsageError {};
 // An argument decoded from the locale's character set.
 std::u16string ArgText(std::string_view arg);
 
+// The text of FILE, or of standard input when `file` is "-": decoded by the
+// text-file rules (byte-order mark, else the locale's character set) with
+// every lone CR and LF turned into CR LF, as the editor holds text. Throws
+// Error "Cannot open file ..." when the file cannot be read.
+std::u16string ReadInputText(const std::string& file);
+
 // Writes text to standard output as UTF-8, unchanged.
 void PrintUtf8(std::u16string_view text);
 

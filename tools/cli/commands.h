@@ -25,4 +25,14 @@ int ExportCommand(const Args& args);
 // and writes "Dict.dat".
 int AddCommand(const Args& args);
 
+// words [FILE]: the word list of the text of FILE (standard input when
+// absent or "-"), one word per line.
+int WordsCommand(const Args& args);
+
+// annotate [--page] [FILE]: the fragment the view shows for the whole text
+// of FILE (standard input when absent or "-"), with the dictionary of
+// "Dict.dat" and the missing-word log as the window keeps them. With --page
+// the whole page with the fragment in its element "return".
+int AnnotateCommand(const Args& args);
+
 }  // namespace orvane::cli

@@ -24,6 +24,8 @@ constexpr Command kCommands[] = {
     {"import", "import", orvane::cli::ImportCommand},
     {"merge", "merge", orvane::cli::MergeCommand},
     {"export", "export", orvane::cli::ExportCommand},
+    {"words", "words [FILE]", orvane::cli::WordsCommand},
+    {"annotate", "annotate [--page] [FILE]", orvane::cli::AnnotateCommand},
 };
 
 void PrintUsage(FILE* out) {

@@ -1,0 +1,53 @@
+#include "annotation/annotate.h"
+
+#include "annotation/ruby_markup.h"
+#include "annotation/transcription_lookup.h"
+#include "annotation/word_extraction.h"
+
+namespace orvane {
+namespace {
+
+// Above this many words the busy cursor shows while the text is worked on.
+constexpr size_t kQuietWordCount = 100;
+
+// Sets the default cursor when a step throws, so that a failed annotation
+// never leaves the busy cursor behind. The error on its way out is the one
+// to report, so a failure of the cursor itself is dropped then.
+class DefaultCursorOnError final {
+ public:
+  explicit DefaultCursorOnError(AnnotationView& view) : view_(view) {}
+  ~DefaultCursorOnError() {
+    if (armed_) {
+      try {
+        view_.SetDefaultCursor();
+      } catch (...) {
+      }
+    }
+  }
+  DefaultCursorOnError(const DefaultCursorOnError&) = delete;
+  DefaultCursorOnError& operator=(const DefaultCursorOnError&) = delete;
+
+  void Disarm() { armed_ = false; }
+
+ private:
+  AnnotationView& view_;
+  bool armed_ = true;
+};
+
+}  // namespace
+
+void AnnotateAndShow(std::u16string_view text, AnnotationView& view) {
+  DefaultCursorOnError cursor_guard(view);
+  const WordList words = ExtractWords(text);
+  if (words.size() > kQuietWordCount) view.SetBusyCursor();
+  const FoundList found = CollectTranscriptions(words);
+  view.ClearEditFields();
+  if (found.size() == 1) {
+    view.SetEditFields(found.front().word, found.front().transcription);
+  }
+  view.ShowStatus(BuildRubyMarkup(text, found));
+  cursor_guard.Disarm();
+  view.SetDefaultCursor();
+}
+
+}  // namespace orvane

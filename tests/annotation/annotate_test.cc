@@ -1,0 +1,102 @@
+#include "annotation/annotate.h"
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <stdexcept>
+
+#include "annotation/engine_fixture.h"
+#include "common/utf.h"
+
+namespace orvane {
+namespace {
+
+using ::testing::ElementsAre;
+
+// Records every operation on the window, in order.
+class RecordingView final : public AnnotationView {
+ public:
+  void SetBusyCursor() override { log.push_back("busy"); }
+  void SetDefaultCursor() override { log.push_back("default"); }
+  void ClearEditFields() override { log.push_back("clear"); }
+  void SetEditFields(std::u16string_view word,
+                     std::u16string_view transcription) override {
+    log.push_back("fields " + ToUtf8(word) + "=" + ToUtf8(transcription));
+  }
+  void ShowStatus(std::u16string_view fragment) override {
+    if (fail_to_show) throw std::runtime_error("no element \"return\"");
+    log.push_back("show " + ToUtf8(fragment));
+  }
+
+  std::vector<std::string> log;
+  bool fail_to_show = false;
+};
+
+class AnnotateAndShowTest : public testing::EngineTest {
+ protected:
+  RecordingView view_;
+};
+
+TEST_F(AnnotateAndShowTest, EmptyTextEmptiesViewAndFields) {
+  UseDictionary({});
+  AnnotateAndShow(u"", view_);
+  EXPECT_THAT(view_.log, ElementsAre("clear", "show ", "default"));
+}
+
+TEST_F(AnnotateAndShowTest, OneFoundWordFillsTheFields) {
+  UseDictionary({{u"dog", u"dɒɡ"}});
+  LogMissingWords();
+  AnnotateAndShow(u"my dog's dog", view_);
+  EXPECT_THAT(
+      view_.log,
+      ElementsAre("clear", "fields dog=dɒɡ",
+                  "show my <ruby><rb>dog</rb><rp>(</rp><rt>dɒɡ</rt><rp>)</rp>"
+                  "</ruby>'s <ruby><rb>dog</rb><rp>(</rp><rt>dɒɡ</rt><rp>)</rp>"
+                  "</ruby>",
+                  "default"));
+  EXPECT_THAT(MissingWords->Words(), ElementsAre(u"dog's", u"my"));
+}
+
+TEST_F(AnnotateAndShowTest, NoneOrSeveralFoundWordsLeaveTheFieldsEmpty) {
+  UseDictionary({{u"dog", u"d"}, {u"dog's", u"z"}});
+  for (const char16_t* text : {u"Dog dog", u"cat", u"dog's dog"}) {
+    view_.log.clear();
+    AnnotateAndShow(text, view_);
+    ASSERT_EQ(view_.log.size(), 3u);
+    EXPECT_EQ(view_.log[0], "clear");
+    EXPECT_EQ(view_.log[2], "default");
+  }
+}
+
+// A text whose word list has `count` entries.
+std::u16string TextOfWords(int count) {
+  std::u16string text;
+  for (int i = 0; i < count; ++i)
+    text += u"w" + ToUtf16(std::to_string(i)) + u" ";
+  return text;
+}
+
+TEST_F(AnnotateAndShowTest, BusyCursorFromOneHundredAndOneWords) {
+  UseDictionary({});
+  AnnotateAndShow(TextOfWords(100), view_);
+  EXPECT_EQ(view_.log.front(), "clear");
+  EXPECT_EQ(view_.log.back(), "default");
+
+  view_.log.clear();
+  AnnotateAndShow(TextOfWords(101), view_);
+  ASSERT_EQ(view_.log.size(), 4u);
+  EXPECT_EQ(view_.log[0], "busy");
+  EXPECT_EQ(view_.log[1], "clear");
+  EXPECT_EQ(view_.log[3], "default");
+}
+
+TEST_F(AnnotateAndShowTest, FailureToShowStillSetsTheDefaultCursor) {
+  UseDictionary({{u"w1", u"x"}});
+  view_.fail_to_show = true;
+  EXPECT_THROW(AnnotateAndShow(TextOfWords(101), view_), std::runtime_error);
+  EXPECT_THAT(view_.log,
+              ElementsAre("busy", "clear", "fields w1=x", "default"));
+}
+
+}  // namespace
+}  // namespace orvane

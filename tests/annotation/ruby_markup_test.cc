@@ -1,0 +1,190 @@
+#include "annotation/ruby_markup.h"
+
+#include <gtest/gtest.h>
+
+#include <random>
+
+#include "annotation/word_extraction.h"
+#include "common/utf.h"
+#include "oracle/sequential_oracle.h"
+
+namespace orvane {
+namespace {
+
+// The markup of one word, written out as the view expects it.
+std::u16string Ruby(std::u16string_view word, std::u16string_view rt) {
+  return u"<ruby><rb>" + std::u16string(word) + u"</rb><rp>(</rp><rt>" +
+         std::u16string(rt) + u"</rt><rp>)</rp></ruby>";
+}
+
+TEST(BuildRubyMarkupTest, WorkedExample) {
+  const FoundList found = {{u"bone", u"X"}, {u"dog", u"Y"}};
+  EXPECT_EQ(ToUtf8(BuildRubyMarkup(u"The dog's bone.", found)),
+            "The <ruby><rb>dog</rb><rp>(</rp><rt>Y</rt><rp>)</rp></ruby>'s "
+            "<ruby><rb>bone</rb><rp>(</rp><rt>X</rt><rp>)</rp></ruby>.");
+}
+
+struct MarkupCase {
+  const char* name;
+  std::u16string text;
+  FoundList found;
+  std::u16string fragment;
+};
+
+TEST(BuildRubyMarkupTest, Cases) {
+  const MarkupCase cases[] = {
+      {"nothing found: escaped, CR LF runs are rules",
+       u"a < b & c>\r\nx\r\n\r\ny",
+       {},
+       u"a &lt; b &amp; c&gt;<hr>x<hr>y"},
+      {"lone CR and LF stay", u"\r\r\n\n\n\r", {}, u"\r<hr>\n\n\r"},
+      {"empty text", u"", {{u"a", u"b"}}, u""},
+      {"whole words only",
+       u"dog dogs hotdog dog_x dog2 dog-cat dog's _dog dog",
+       {{u"dog", u"d"}},
+       Ruby(u"dog", u"d") + u" dogs hotdog dog_x dog2 " + Ruby(u"dog", u"d") +
+           u"-cat " + Ruby(u"dog", u"d") + u"'s _dog " + Ruby(u"dog", u"d")},
+      {"case is respected",
+       u"Dog dog DOG",
+       {{u"Dog", u"1"}, {u"dog", u"2"}},
+       Ruby(u"Dog", u"1") + u" " + Ruby(u"dog", u"2") + u" DOG"},
+      {"parts of a hyphenated word",
+       u"e-mail",
+       {{u"mail", u"m"}, {u"e", u"i"}},
+       Ruby(u"e", u"i") + u"-" + Ruby(u"mail", u"m")},
+      {"the whole word before its parts",
+       u"e-mail e",
+       {{u"e-mail", u"x"}, {u"mail", u"m"}, {u"e", u"i"}},
+       Ruby(u"e-mail", u"x") + u" " + Ruby(u"e", u"i")},
+      {"tag names are words",
+       u"ruby rt",
+       {{u"ruby", u"r"}, {u"rt", u"t"}, {u"rb", u"b"}},
+       Ruby(u"ruby", u"r") + u" " + Ruby(u"rt", u"t")},
+      {"transcriptions: signs kept, specials escaped, CR LF a rule",
+       u"a b",
+       {{u"a", u"=$\\1"}, {u"b", u"<&>\r\n\r\nx"}},
+       Ruby(u"a", u"=$\\1") + u" " + Ruby(u"b", u"&lt;&amp;&gt;<hr>x")},
+      {"placeholder look-alikes in the text stay text",
+       u"__00000 __00001 dog __00001x",
+       {{u"dog", u"d"}, {u"cat", u"c"}},
+       u"__00000 __00001 " + Ruby(u"dog", u"d") + u" __00001x"},
+      {"placeholder look-alikes in transcriptions stay text",
+       u"dog cat",
+       {{u"dog", u"__00001"}, {u"cat", u"__00000"}},
+       Ruby(u"dog", u"__00001") + u" " + Ruby(u"cat", u"__00000")},
+      {"a word that begins with a hyphen",
+       u"x_-b a-b",
+       {{u"-b", u"h"}, {u"a", u"e"}},
+       u"x_" + Ruby(u"-b", u"h") + u" a" + Ruby(u"-b", u"h")},
+      {"a word that ends with an apostrophe",
+       u"a'_ a'b b",
+       {{u"a'", u"q"}, {u"b", u"e"}},
+       Ruby(u"a'", u"q") + u"_ " + Ruby(u"a'", u"q") + u"b " +
+           Ruby(u"b", u"e")},
+      {"adjacent occurrences of one word",
+       u"a-a-x",
+       {{u"a-", u"q"}},
+       Ruby(u"a-", u"q") + Ruby(u"a-", u"q") + u"x"},
+      {"overlapping occurrences: the leftmost wins",
+       u"a-a-a",
+       {{u"a-a", u"q"}},
+       Ruby(u"a-a", u"q") + u"-a"},
+      {"empty words annotate nothing", u"a b", {{u"", u"x"}}, u"a b"},
+  };
+  for (const MarkupCase& c : cases) {
+    SCOPED_TRACE(c.name);
+    EXPECT_EQ(ToUtf8(BuildRubyMarkup(c.text, c.found)), ToUtf8(c.fragment));
+    EXPECT_EQ(ToUtf8(testing::SequentialRubyMarkup(c.text, c.found)),
+              ToUtf8(c.fragment));
+  }
+}
+
+TEST(BuildRubyMarkupTest, NoLimitOnTheNumberOfEntries) {
+  // Placeholders of five digits would run out at entry 100000.
+  FoundList found;
+  std::u16string text;
+  for (int i = 0; i < 100100; ++i) {
+    found.push_back({u"w" + ToUtf16(std::to_string(i)), u"t"});
+  }
+  text = u"w100001 w10000 w99999";
+  EXPECT_EQ(BuildRubyMarkup(text, found), Ruby(u"w100001", u"t") + u" " +
+                                              Ruby(u"w10000", u"t") + u" " +
+                                              Ruby(u"w99999", u"t"));
+}
+
+// Pieces of random texts: words with apostrophes, hyphens, digits and
+// underscores, one-letter words, case variants, CR LF runs, HTML specials
+// and placeholder look-alikes.
+constexpr const char16_t* kPieces[] = {
+    u"dog",   u"Dog",  u"DOG",      u"dog's",   u"dogs'",      u"e-mail",
+    u"e",     u"mail", u"a",        u"A",       u"I",          u"'s",
+    u"s",     u"-",    u"'",        u"--",      u"_",          u"__",
+    u"1990s", u"x2",   u"'tis",     u"don't",   u"up-to-date", u"to",
+    u"a--b",  u"-b",   u"b-",       u"b",       u" ",          u" ",
+    u" ",     u"\r\n", u"\r\n\r\n", u"\r",      u"\n",         u"&",
+    u"<",     u">",    u"__00000",  u"__00001", u"__00012",    u"0",
+    u".",     u"é",    u"中",       u"ruby",    u"rt",         u"hr",
+};
+
+std::u16string RandomText(std::mt19937& random) {
+  std::uniform_int_distribution<size_t> count(0, 24);
+  std::uniform_int_distribution<size_t> pick(0, std::size(kPieces) - 1);
+  std::u16string text;
+  for (size_t n = count(random); n > 0; --n) text += kPieces[pick(random)];
+  return text;
+}
+
+std::u16string RandomTranscription(std::mt19937& random, size_t entries) {
+  static constexpr const char16_t* kParts[] = {
+      u"ˈdɒɡ", u"=", u"&", u"<b>", u"\r\n", u"$1", u"\\", u"__0000"};
+  std::uniform_int_distribution<size_t> count(1, 3);
+  std::uniform_int_distribution<size_t> pick(0, std::size(kParts) - 1);
+  std::uniform_int_distribution<size_t> entry(0, entries);
+  std::u16string transcription;
+  for (size_t n = count(random); n > 0; --n) {
+    transcription += kParts[pick(random)];
+    // A look-alike of another entry's placeholder now and then.
+    if (transcription.back() == u'0') {
+      transcription += static_cast<char16_t>(u'0' + entry(random) % 10);
+    }
+  }
+  return transcription;
+}
+
+// Found words as the engine makes them (a random part of the text's word
+// list, in its order) or, to reach further, any words in any order.
+FoundList RandomFoundList(std::mt19937& random, std::u16string_view text) {
+  std::vector<std::u16string> words;
+  std::bernoulli_distribution keep(0.6);
+  if (std::bernoulli_distribution(0.7)(random)) {
+    for (std::u16string& word : ExtractWords(text)) {
+      if (keep(random)) words.push_back(std::move(word));
+    }
+  } else {
+    std::uniform_int_distribution<size_t> pick(0, std::size(kPieces) - 1);
+    for (int n = 0; n < 8; ++n) {
+      const std::u16string_view piece = kPieces[pick(random)];
+      const std::vector<WordMatch> matches = FindWordMatches(piece);
+      if (!matches.empty()) words.emplace_back(piece);
+    }
+  }
+  FoundList found;
+  for (std::u16string& word : words) {
+    found.push_back({std::move(word), RandomTranscription(random, 12)});
+  }
+  return found;
+}
+
+TEST(BuildRubyMarkupTest, AgreesWithTheSequentialReplacementOnRandomTexts) {
+  std::mt19937 random(42);
+  for (int i = 0; i < 20000; ++i) {
+    const std::u16string text = RandomText(random);
+    const FoundList found = RandomFoundList(random, text);
+    const std::u16string expected = testing::SequentialRubyMarkup(text, found);
+    ASSERT_EQ(ToUtf8(BuildRubyMarkup(text, found)), ToUtf8(expected))
+        << "text: " << ToUtf8(text);
+  }
+}
+
+}  // namespace
+}  // namespace orvane

@@ -1,0 +1,61 @@
+#include <cstdio>
+
+#include "annotation/annotate.h"
+#include "annotation/missing_words.h"
+#include "annotation/page.h"
+#include "cli/commands.h"
+#include "common/program_state.h"
+#include "dictionary/dictionary_file.h"
+#include "dictionary/json_value.h"
+
+namespace orvane::cli {
+namespace {
+
+// The view of one annotation: keeps the fragment, ignores the rest.
+class FragmentKeeper final : public AnnotationView {
+ public:
+  void SetBusyCursor() override {}
+  void SetDefaultCursor() override {}
+  void ClearEditFields() override {}
+  void SetEditFields(std::u16string_view, std::u16string_view) override {}
+  void ShowStatus(std::u16string_view fragment) override {
+    fragment_ = fragment;
+  }
+
+  const std::u16string& fragment() const { return fragment_; }
+
+ private:
+  std::u16string fragment_;
+};
+
+}  // namespace
+
+int AnnotateCommand(const Args& args) {
+  bool page = false;
+  std::string file = "-";
+  size_t next = 0;
+  if (next < args.size() && args[next] == "--page") {
+    page = true;
+    ++next;
+  }
+  if (next < args.size()) file = args[next++];
+  if (next < args.size()) throw UsageError();
+
+  // What the window does at start-up, then one annotation of the whole
+  // text, then the merge of the missing words it does when it closes.
+  Dictionary = LoadStartupDictionary();
+  StartMissingWordLog();
+  const std::u16string text = ReadInputText(file);
+  FragmentKeeper view;
+  AnnotateAndShow(text, view);
+  if (page) {
+    const std::string document = PageWithFragment(view.fragment());
+    std::fwrite(document.data(), 1, document.size(), stdout);
+  } else {
+    PrintUtf8(view.fragment());
+  }
+  SaveMissingWords();
+  return 0;
+}
+
+}  // namespace orvane::cli
