@@ -46,11 +46,15 @@ void RatioReporter::ReportRuns(const std::vector<Run>& runs) {
         run.run_type == Run::RT_Aggregate && run.aggregate_name == "min";
     if (!plain && !minimum) continue;
     const std::string& name = run.run_name.function_name;
-    const double seconds = run.GetAdjustedRealTime() /
-                           benchmark::GetTimeUnitMultiplier(run.time_unit);
+    const double unit = benchmark::GetTimeUnitMultiplier(run.time_unit);
+    const double seconds = run.GetAdjustedRealTime() / unit;
+    const double cpu_seconds = run.GetAdjustedCPUTime() / unit;
     auto [it, added] = measured_.try_emplace(name);
     if (added || seconds < it->second.best_seconds) {
       it->second.best_seconds = seconds;
+    }
+    if (added || cpu_seconds < it->second.best_cpu_seconds) {
+      it->second.best_cpu_seconds = cpu_seconds;
     }
     for (const auto& [counter, value] : run.counters) {
       it->second.counters[counter] = value.value;
@@ -59,10 +63,12 @@ void RatioReporter::ReportRuns(const std::vector<Run>& runs) {
   ConsoleReporter::ReportRuns(runs);
 }
 
-double RatioReporter::Value(const RatioSpec::Side& side) const {
+double RatioReporter::Value(const RatioSpec::Side& side, bool cpu) const {
   const auto it = measured_.find(side.benchmark);
   if (it == measured_.end()) return -1;
-  if (side.counter.empty()) return it->second.best_seconds;
+  if (side.counter.empty()) {
+    return cpu ? it->second.best_cpu_seconds : it->second.best_seconds;
+  }
   const auto counter = it->second.counters.find(side.counter);
   return counter == it->second.counters.end() ? -1 : counter->second;
 }
@@ -72,11 +78,11 @@ int RatioReporter::PrintTable(const std::vector<RatioSpec>& ratios,
   int missed = 0;
   out << "\n";
   PrintRow(out, {"Work", "Floor", "Work figure", "Floor figure", "Ratio",
-                 "Target", "Result"});
-  PrintRow(out, {"---", "---", "---:", "---:", "---:", "---:", "---"});
+                 "Target", "Result", "CPU-time ratio"});
+  PrintRow(out, {"---", "---", "---:", "---:", "---:", "---:", "---", "---:"});
   for (const RatioSpec& ratio : ratios) {
-    const double numerator = Value(ratio.numerator);
-    const double denominator = Value(ratio.denominator);
+    const double numerator = Value(ratio.numerator, false);
+    const double denominator = Value(ratio.denominator, false);
     // A speed-up is the floor's time over the work's; the others are the
     // work's figure over the floor's.
     const RatioSpec::Side& work_side =
@@ -89,16 +95,23 @@ int RatioReporter::PrintTable(const std::vector<RatioSpec>& ratios,
         (ratio.at_least ? ">= " : "<= ") + Format("%.2fx", ratio.target);
     if (numerator < 0 || denominator <= 0) {
       PrintRow(out, {ratio.work, ratio.floor, "-", "-", "-", target,
-                     "not measured"});
+                     "not measured", "-"});
       continue;
     }
     const double value = numerator / denominator;
     const bool met =
         ratio.at_least ? value >= ratio.target : value <= ratio.target;
     if (!met) ++missed;
+    // The same ratio of processor times, which a busy machine disturbs
+    // less but which leaves out waiting for the disk.
+    std::string cpu_ratio = "-";
+    if (ratio.numerator.counter.empty() && ratio.denominator.counter.empty()) {
+      cpu_ratio = Format("%.2fx", Value(ratio.numerator, true) /
+                                      Value(ratio.denominator, true));
+    }
     PrintRow(out, {ratio.work, ratio.floor, FormatSide(work_side, work),
                    FormatSide(floor_side, floor), Format("%.2fx", value),
-                   target, met ? "met" : "MISSED"});
+                   target, met ? "met" : "MISSED", cpu_ratio});
   }
   return missed;
 }

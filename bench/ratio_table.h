@@ -33,8 +33,10 @@ struct RatioSpec {
 const std::vector<RatioSpec>& Ratios();
 
 // Shows the runs as the console reporter does and keeps, per benchmark, the
-// best (smallest) real time over its repetitions in seconds and the last
-// value of each counter, so that ratios can be formed after the run.
+// best (smallest) real and processor times over its repetitions in seconds
+// and the last value of each counter, so that ratios can be formed after
+// the run. Targets are judged on real time, which is what the user waits
+// for; the table adds the ratio of processor times for comparison.
 class RatioReporter final : public benchmark::ConsoleReporter {
  public:
   // Colours the report only when it goes to a terminal.
@@ -50,11 +52,13 @@ class RatioReporter final : public benchmark::ConsoleReporter {
  private:
   struct Measured {
     double best_seconds = 0;
+    double best_cpu_seconds = 0;
     std::map<std::string, double> counters;
   };
 
-  // The value of one side, or a negative number when it was not measured.
-  double Value(const RatioSpec::Side& side) const;
+  // The value of one side (for a time, the real or the processor time), or
+  // a negative number when it was not measured.
+  double Value(const RatioSpec::Side& side, bool cpu) const;
 
   std::map<std::string, Measured> measured_;
 };

@@ -13,7 +13,9 @@ build=${ORVANE_BENCH_BUILD_DIR:-build-bench}
 cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release \
   -DORVANE_BUILD_GUI=OFF -DORVANE_BUILD_TESTS=OFF -DORVANE_BUILD_BENCHMARKS=ON
 cmake --build "$build" --target orvane_bench
-# Repetitions, of which the ratios take the best, keep a busy machine from
-# deciding the figures.
+# Repetitions, interleaved so that each benchmark meets the machine's busy
+# and quiet moments alike, of which the ratios take the best, keep a busy
+# machine from deciding the figures.
 "$build/bench/orvane_bench" --benchmark_repetitions=5 \
+  --benchmark_enable_random_interleaving=true \
   --benchmark_display_aggregates_only=true "$@"
