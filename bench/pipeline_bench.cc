@@ -13,7 +13,7 @@
 #include "annotation/transcription_lookup.h"
 #include "annotation/word_extraction.h"
 #include "bench_data.h"
-#include "oracle/sequential_ruby_markup.h"
+#include "oracle/sequential_oracle.h"
 
 namespace orvane::bench {
 namespace {
@@ -39,6 +39,34 @@ void Pipeline(benchmark::State& state, size_t lines) {
   SetTextCounters(state, text);
 }
 
+// The three stages one by one, to see where the pipeline's time goes.
+void ExtractStage(benchmark::State& state, size_t lines) {
+  const std::u16string& text = Article(lines);
+  for (auto _ : state) {
+    const WordList words = ExtractWords(text);
+    benchmark::DoNotOptimize(words.data());
+  }
+}
+
+void CollectStage(benchmark::State& state, size_t lines) {
+  LoadedDictionary();
+  const WordList words = ExtractWords(Article(lines));
+  for (auto _ : state) {
+    const FoundList found = CollectTranscriptions(words);
+    benchmark::DoNotOptimize(found.data());
+  }
+}
+
+void BuildStage(benchmark::State& state, size_t lines) {
+  LoadedDictionary();
+  const std::u16string& text = Article(lines);
+  const FoundList found = CollectTranscriptions(ExtractWords(text));
+  for (auto _ : state) {
+    const std::u16string markup = BuildRubyMarkup(text, found);
+    benchmark::DoNotOptimize(markup.data());
+  }
+}
+
 // The same work with the markup built by the sequential two-pass oracle.
 void SequentialOracle(benchmark::State& state, size_t lines) {
   LoadedDictionary();
@@ -46,7 +74,7 @@ void SequentialOracle(benchmark::State& state, size_t lines) {
   for (auto _ : state) {
     const WordList words = ExtractWords(text);
     const FoundList found = CollectTranscriptions(words);
-    const std::u16string markup = SequentialRubyMarkup(text, found);
+    const std::u16string markup = testing::SequentialRubyMarkup(text, found);
     benchmark::DoNotOptimize(markup.data());
   }
   SetTextCounters(state, text);
@@ -76,6 +104,9 @@ double Minimum(const std::vector<double>& values) {
 ORVANE_PIPELINE_BENCHMARK(Pipeline, 1Line, 1);
 ORVANE_PIPELINE_BENCHMARK(Pipeline, 200Lines, 200);
 ORVANE_PIPELINE_BENCHMARK(Pipeline, 800Lines, 800);
+ORVANE_PIPELINE_BENCHMARK(ExtractStage, 200Lines, 200);
+ORVANE_PIPELINE_BENCHMARK(CollectStage, 200Lines, 200);
+ORVANE_PIPELINE_BENCHMARK(BuildStage, 200Lines, 200);
 ORVANE_PIPELINE_BENCHMARK(SequentialOracle, 200Lines, 200);
 ORVANE_PIPELINE_BENCHMARK(AnnotateAndShow, 200Lines, 200);
 
