@@ -126,7 +126,7 @@ class JsonValue final {
 // One member of an object: a name and its value.
 class JsonMember final {
  public:
-  JsonMember(std::u16string_view name, uint32_t hash, JsonValue value);
+  JsonMember(std::u16string_view name, JsonValue value);
   ~JsonMember();
   JsonMember(JsonMember&& other) noexcept;
   JsonMember& operator=(JsonMember&& other) noexcept;
@@ -136,7 +136,6 @@ class JsonMember final {
   std::u16string_view name() const {
     return {name_size_ <= kInlineUnits ? name_.text : name_.heap, name_size_};
   }
-  uint32_t hash() const { return hash_; }
   JsonValue& value() { return value_; }
   const JsonValue& value() const { return value_; }
 
@@ -156,7 +155,6 @@ class JsonMember final {
   void ReleaseName() noexcept;
 
   JsonValue value_;
-  uint32_t hash_;
   uint32_t name_size_;
   Name name_;
 };
@@ -186,11 +184,17 @@ class JsonObject final {
   void RestoreOrder();
 
  private:
-  // The first member that does not come before (hash, name).
-  std::vector<JsonMember>::iterator LowerBound(uint32_t hash,
-                                               std::u16string_view name);
+  // The index of the first member that does not come before (hash, name).
+  size_t LowerBound(uint32_t hash, std::u16string_view name) const;
+  // Whether the member at `index` is the one named `name` (hash `hash`).
+  bool IsAt(size_t index, uint32_t hash, std::u16string_view name) const;
+  // Makes room for one more hash, so that adding it cannot fail.
+  void ReserveHash();
 
   std::vector<JsonMember> members_;
+  // The MemberHash of every member's name, in the same order: searched on
+  // its own, it keeps a lookup's probes within a few cache lines.
+  std::vector<uint32_t> hashes_;
 };
 
 class JsonArray final {
