@@ -9,12 +9,8 @@ namespace {
 constexpr char kHex[] = "0123456789abcdef";
 
 void AppendUnicodeEscape(char16_t unit, std::string& out) {
-  const char escape[6] = {'\\',
-                          'u',
-                          kHex[unit >> 12],
-                          kHex[(unit >> 8) & 15],
-                          kHex[(unit >> 4) & 15],
-                          kHex[unit & 15]};
+  const char escape[6] = {'\\', 'u', kHex[unit >> 12], kHex[(unit >> 8) & 15],
+                          kHex[(unit >> 4) & 15], kHex[unit & 15]};
   out.append(escape, 6);
 }
 
@@ -70,8 +66,8 @@ void AppendCompactJson(const JsonValue& value, std::string& out) {
       break;
     case JsonValue::Kind::kInteger: {
       char buffer[24];
-      const int n =
-          std::snprintf(buffer, sizeof buffer, "%" PRId64, value.integer());
+      const int n = std::snprintf(buffer, sizeof buffer, "%" PRId64,
+                                  value.integer());
       out.append(buffer, static_cast<size_t>(n));
       break;
     }
