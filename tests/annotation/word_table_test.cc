@@ -13,9 +13,10 @@ namespace {
 TEST(WordTableTest, KeepsTheFirstValueOfEveryWordAcrossGrowth) {
   std::vector<std::u16string> words;
   for (int i = 0; i < 1000; ++i) {
-    words.push_back(u"w" + std::u16string(static_cast<size_t>(i % 7), u'x') +
-                    static_cast<char16_t>(u'a' + i % 26) +
-                    static_cast<char16_t>(u'a' + i / 26));
+    std::u16string word(static_cast<size_t>(1 + i % 7), u'x');
+    word.push_back(static_cast<char16_t>(u'a' + i % 26));
+    word.push_back(static_cast<char16_t>(u'a' + i / 26));
+    words.push_back(word);
   }
   WordTable table;
   for (size_t i = 0; i < words.size(); ++i) {
