@@ -1,0 +1,26 @@
+#pragma once
+
+#include <QString>
+
+namespace orvane {
+
+// The fonts the window and the page name, which a Linux desktop rarely has.
+inline constexpr char kPhoneticFont[] = "Kingsoft Phonetic Plain";
+inline constexpr char kSongFont[] = "宋体";
+inline constexpr char kFixedsysFont[] = "Fixedsys";
+inline constexpr char kVerdanaFont[] = "Verdana";
+inline constexpr char kTahomaFont[] = "Tahoma";
+
+// Tells Qt which installed fonts stand in for the named ones: an IPA font
+// (Charis SIL, DejaVu Sans) for the phonetic font, a Chinese serif for
+// "宋体", DejaVu Sans Mono for "Fixedsys" and DejaVu Sans for Verdana and
+// Tahoma. A named font that is installed is still used itself. Call once,
+// after the QApplication exists.
+void InstallFontSubstitutes();
+
+// A script, run when the page's document is ready, that gives the page's
+// font names the same stand-ins through @font-face rules whose first source
+// is the named font itself.
+QString PageFontScript();
+
+}  // namespace orvane

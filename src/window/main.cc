@@ -1,0 +1,22 @@
+#include <unistd.h>
+
+#include <QApplication>
+#include <QtGlobal>
+
+#include "fonts.h"
+#include "unit1.h"
+
+int main(int argc, char** argv) {
+  // Chromium refuses to start its sandbox as root; only then is it off.
+  if (geteuid() == 0) qputenv("QTWEBENGINE_DISABLE_SANDBOX", "1");
+  QApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
+  QApplication app(argc, argv);
+  QApplication::setApplicationName(
+      QString::fromUtf8(orvane::kApplicationTitle));
+  orvane::InstallFontSubstitutes();
+
+  orvane::TForm1 form;
+  if (!form.FormCreate()) return 1;
+  form.show();
+  return QApplication::exec();
+}

@@ -1,0 +1,63 @@
+#pragma once
+
+#include <QByteArray>
+#include <QString>
+#include <QUrl>
+#include <QWebEngineLoadingInfo>
+#include <QWebEngineView>
+#include <optional>
+#include <string_view>
+
+namespace orvane {
+
+// `text` as a JavaScript string literal in double quotes: quote, backslash
+// and every character outside printable ASCII are written as escapes, so no
+// text can end the literal or the script around it.
+QString JsStringLiteral(std::u16string_view text);
+
+// The HTML view WebBrowser1. It shows one page, the program's resource
+// "Resource_1", and stays on it: every navigation but the load that
+// LoadPage starts is refused (links, drops, reloads), no new window is
+// opened, and should the engine still leave the page (for "about:blank"),
+// the page is put back with the fragment it showed. Scripts of the page itself
+// do not run; the view's own scripts run in a world of their own.
+class PageView : public QWebEngineView {
+  Q_OBJECT
+
+ public:
+  explicit PageView(QWidget* parent = nullptr);
+
+  // Puts the page "Resource_1" into the view. The page is ready when Ready
+  // is emitted. Throws Error when the resource cannot be read.
+  void LoadPage();
+
+  // Replaces the content of the page's element "return" by `fragment`,
+  // inserted as markup. Before the page is ready the last fragment waits
+  // and is shown as soon as it is.
+  void ShowStatus(std::u16string_view fragment);
+
+  // True once the page that LoadPage put in has been loaded.
+  bool IsPageReady() const { return page_ready_; }
+
+ signals:
+  // The page that LoadPage put into the view has been loaded. Emitted once
+  // per LoadPage; later completions of the engine do not emit it.
+  void Ready();
+
+ protected:
+  QWebEngineView* createWindow(QWebEnginePage::WebWindowType type) override;
+  void contextMenuEvent(QContextMenuEvent* event) override;
+
+ private:
+  void PutPage();
+  void OnLoadingChanged(const QWebEngineLoadingInfo& info);
+  void SetReturnContent(const QString& fragment_literal);
+
+  QByteArray page_bytes_;           // the page as LoadPage read it
+  bool page_load_pending_ = false;  // Ready is still to be emitted
+  bool page_ready_ = false;
+  std::optional<QString> pending_fragment_;         // waits for the page
+  QString last_fragment_ = QStringLiteral("\"\"");  // shown last
+};
+
+}  // namespace orvane

@@ -1,0 +1,807 @@
+// The window driven as a user drives it, under a virtual display: start-up,
+// the editor's triggers, the shortcuts, the button and closing, with what
+// the view shows read back from the page.
+#include <unistd.h>
+
+#include <QApplication>
+#include <QDesktopServices>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QSignalSpy>
+#include <QSplitter>
+#include <QTest>
+#include <QTextBlock>
+#include <QTextLayout>
+#include <QTimer>
+#include <QUrl>
+#include <filesystem>
+#include <memory>
+#include <string>
+
+#include "annotation/annotate.h"
+#include "common/program_state.h"
+#include "common/text_file.h"
+#include "dialogs.h"
+#include "dictionary/dictionary.h"
+#include "dictionary/dictionary_file.h"
+#include "fonts.h"
+#include "help_page.h"
+#include "maintenance/json_export.h"
+#include "page_view.h"
+#include "shortcuts.h"
+#include "unit1.h"
+#include "window_test_support.h"
+
+Q_DECLARE_METATYPE(orvane::Command)
+
+namespace orvane::testing {
+namespace {
+
+// The dictionary every window test starts with.
+const std::vector<std::u16string> kTestDictionary = {
+    u"the=ðə",  u"cat=kæt",    u"sat=sæt",     u"on=ɑn",    u"mat=mæt",
+    u"dog=dɔɡ", u"quick=kwɪk", u"brown=braʊn", u"fox=fɑks", u"welcome=ˈwɛlkəm",
+};
+
+// Receives the addresses the window hands to the desktop.
+class UrlCatcher final : public QObject {
+  Q_OBJECT
+
+ public slots:
+  void Open(const QUrl& url) { urls << url; }
+
+ public:
+  QList<QUrl> urls;
+};
+
+class Form1Test : public QObject {
+  Q_OBJECT
+
+ private:
+  std::unique_ptr<ScopedWorkingDirectory> directory_;
+  std::unique_ptr<TForm1> form_;
+  RecordingDialogs* dialogs_ = nullptr;
+
+  PageView* View() { return form_->findChild<PageView*>("WebBrowser1"); }
+  TMemo* Memo() { return form_->findChild<TMemo*>("Memo1"); }
+  QLineEdit* Edit(const char* name) {
+    return form_->findChild<QLineEdit*>(name);
+  }
+
+  // Creates the window over the working directory as it stands. Returns
+  // FormCreate's answer.
+  bool CreateForm() {
+    auto dialogs = std::make_unique<RecordingDialogs>();
+    dialogs_ = dialogs.get();
+    form_ = std::make_unique<TForm1>(std::move(dialogs));
+    return form_->FormCreate();
+  }
+
+  // Creates, shows and waits until the page is loaded and the start-up
+  // annotation is in it.
+  void StartForm() {
+    QVERIFY(CreateForm());
+    form_->show();
+    QVERIFY(QTest::qWaitForWindowExposed(form_.get()));
+    QTRY_VERIFY_WITH_TIMEOUT(View()->IsPageReady(), 20000);
+    QVERIFY(ShownHtml(View()) != "<timeout>");
+  }
+
+  // The view's content, and what the engine makes of `text`.
+  QString Shown() { return ShownHtml(View()); }
+  QString Expected(std::u16string_view text) {
+    RecordingView view;
+    AnnotateAndShow(text, view);
+    return ParsedHtml(View(), view.fragment);
+  }
+
+  // Puts text into the view that no trigger would, so a test can see that
+  // a trigger handed nothing.
+  static constexpr std::u16string_view kSentinel = u"<i>sentinel</i>";
+  void ShowSentinel() { View()->ShowStatus(kSentinel); }
+
+  // Replaces the editor's text (which annotates its first line) and puts
+  // the caret at document position `position`.
+  void SetEditorText(std::u16string_view text, int position = 0) {
+    form_->Lines().SetText(text);
+    QTextCursor cursor = Memo()->textCursor();
+    cursor.setPosition(position);
+    Memo()->setTextCursor(cursor);
+    Memo()->setFocus();
+  }
+
+  QPoint PointOf(int position) {
+    QTextCursor cursor = Memo()->textCursor();
+    cursor.setPosition(position);
+    return Memo()->cursorRect(cursor).center();
+  }
+
+  // A double-click as the window system sends it: QTest leaves out the
+  // release of the second click.
+  void DoubleClick(QPoint point) {
+    QTest::mouseDClick(Memo()->viewport(), Qt::LeftButton, {}, point);
+    QTest::mouseRelease(Memo()->viewport(), Qt::LeftButton, {}, point);
+  }
+
+  // How often the editor saw `key` pressed.
+  static int Presses(const QSignalSpy& key_downs, int key) {
+    int presses = 0;
+    for (const QList<QVariant>& arguments : key_downs) {
+      if (arguments.at(0).toInt() == key) ++presses;
+    }
+    return presses;
+  }
+
+  std::u16string EditorSelection() { return form_->Lines().SelectedText(); }
+
+ private slots:
+  void init() {
+    Dictionary.reset();
+    DictionaryModified = false;
+    directory_ = std::make_unique<ScopedWorkingDirectory>();
+    WriteDictionaryFile(kTestDictionary);
+  }
+  void cleanup() {
+    form_.reset();
+    directory_.reset();
+    DictionaryModified = false;
+  }
+
+  // The error box's text: a full stop only after a last character above ".".
+  void ErrorBoxAddsFullStop_data() {
+    QTest::addColumn<QString>("message");
+    QTest::addColumn<QString>("shown");
+    QTest::newRow("letter")
+        << "Cannot open file \"/a/Tmp.txt\". Permission denied"
+        << "Cannot open file \"/a/Tmp.txt\". Permission denied.";
+    QTest::newRow("full stop") << "Done."
+                               << "Done.";
+    QTest::newRow("question mark, above .") << "Why?"
+                                            << "Why?.";
+    QTest::newRow("slash, above .") << "dir/"
+                                    << "dir/.";
+    QTest::newRow("hyphen, below .") << "a-"
+                                     << "a-";
+    QTest::newRow("exclamation, below .") << QString::fromUtf8("数据文件丢失!")
+                                          << QString::fromUtf8("数据文件丢失!");
+    QTest::newRow("Chinese")
+        << QString::fromUtf8("完成") << QString::fromUtf8("完成.");
+    QTest::newRow("empty") << ""
+                           << "";
+  }
+  void ErrorBoxAddsFullStop() {
+    QFETCH(QString, message);
+    QFETCH(QString, shown);
+    QCOMPARE(ErrorBoxText(message), shown);
+  }
+
+  void ShortcutTable_data() {
+    QTest::addColumn<int>("key");
+    QTest::addColumn<int>("modifiers");
+    QTest::addColumn<Command>("command");
+    const int all = Qt::ControlModifier | Qt::ShiftModifier | Qt::AltModifier;
+    QTest::newRow("F12") << int(Qt::Key_F12) << all << Command::kCreateData;
+    QTest::newRow("=") << int(Qt::Key_Equal) << all << Command::kAppData;
+    QTest::newRow("= as + with Shift")
+        << int(Qt::Key_Plus) << all << Command::kAppData;
+    QTest::newRow("J") << int(Qt::Key_J) << all << Command::kToJson;
+    QTest::newRow("J and Meta too")
+        << int(Qt::Key_J) << int(all | Qt::MetaModifier) << Command::kToJson;
+    QTest::newRow("keypad +")
+        << int(Qt::Key_Plus) << int(all | Qt::KeypadModifier) << Command::kNone;
+    QTest::newRow("J without Shift")
+        << int(Qt::Key_J) << int(Qt::ControlModifier | Qt::AltModifier)
+        << Command::kNone;
+    QTest::newRow("F12 without Ctrl")
+        << int(Qt::Key_F12) << int(Qt::ShiftModifier | Qt::AltModifier)
+        << Command::kNone;
+    QTest::newRow("= without Alt")
+        << int(Qt::Key_Equal) << int(Qt::ControlModifier | Qt::ShiftModifier)
+        << Command::kNone;
+    QTest::newRow("other key") << int(Qt::Key_K) << all << Command::kNone;
+  }
+  void ShortcutTable() {
+    QFETCH(int, key);
+    QFETCH(int, modifiers);
+    QFETCH(Command, command);
+    QCOMPARE(CommandForKey(key, Qt::KeyboardModifiers(modifiers)), command);
+  }
+
+  void JsStringLiteralEscapes_data() {
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("literal");
+    QTest::newRow("plain") << "a b"
+                           << "\"a b\"";
+    QTest::newRow("quote and backslash") << "\"\\"
+                                         << "\"\\\"\\\\\"";
+    QTest::newRow("line breaks") << "a\r\nb"
+                                 << "\"a\\u000d\\u000ab\"";
+    QTest::newRow("line separator") << QString(QChar(0x2028)) << "\"\\u2028\"";
+    QTest::newRow("surrogate pair")
+        << QString::fromUtf16(u"\U0001F600") << "\"\\ud83d\\ude00\"";
+    QTest::newRow("lone surrogate") << QString(QChar(0xd800)) << "\"\\ud800\"";
+    QTest::newRow("Chinese")
+        << QString::fromUtf8("完成") << "\"\\u5b8c\\u6210\"";
+  }
+  void JsStringLiteralEscapes() {
+    QFETCH(QString, text);
+    QFETCH(QString, literal);
+    QCOMPARE(JsStringLiteral(std::u16string_view(
+                 reinterpret_cast<const char16_t*>(text.utf16()),
+                 static_cast<size_t>(text.size()))),
+             literal);
+  }
+
+  void StartUpRestoresTmpTxtAndAnnotatesFirstLine_data() {
+    QTest::addColumn<bool>("has_tmp");
+    QTest::addColumn<QByteArray>("tmp_bytes");
+    QTest::addColumn<QString>("editor_text");
+    QTest::addColumn<QString>("first_line");
+    QTest::addColumn<QString>("word");
+    QTest::newRow("no Tmp.txt") << false << QByteArray() << "Welcome"
+                                << "Welcome"
+                                << "Welcome";
+    QTest::newRow("empty Tmp.txt") << true << QByteArray() << ""
+                                   << ""
+                                   << "";
+    QTest::newRow("paragraphs, final break kept")
+        << true << QByteArray("the cat\r\nsat on\r\n")
+        << "the cat\r\nsat on\r\n"
+        << "the cat"
+        << "";
+    QTest::newRow("lone LF becomes CR LF, no final break")
+        << true << QByteArray("dog\nthe cat") << "dog\r\nthe cat"
+        << "dog"
+        << "dog";
+    QTest::newRow("UTF-8 with mark, Chinese")
+        << true << QByteArray("\xEF\xBB\xBF\xE4\xB8\xAD\xE6\x96\x87 fox\r\n")
+        << QString::fromUtf8("中文 fox\r\n") << QString::fromUtf8("中文 fox")
+        << "fox";
+  }
+  void StartUpRestoresTmpTxtAndAnnotatesFirstLine() {
+    QFETCH(bool, has_tmp);
+    QFETCH(QByteArray, tmp_bytes);
+    QFETCH(QString, editor_text);
+    QFETCH(QString, first_line);
+    QFETCH(QString, word);
+    if (has_tmp) WriteBytes(kEditorTextFileName, tmp_bytes.toStdString());
+
+    StartForm();
+    QCOMPARE(form_->windowTitle(), QString::fromUtf8(kWindowTitle));
+    QCOMPARE(Q(form_->Lines().Text()), editor_text);
+    QCOMPARE(Shown(), Expected(first_line.toStdU16String()));
+    QCOMPARE(Edit("Edit1")->text(), word);
+    QVERIFY(dialogs_->boxes.empty());
+    QVERIFY(form_->findChild<QLabel*>("LinkLabel1")
+                ->text()
+                .contains(QString::fromUtf8(">使用帮助</a>")));
+  }
+
+  void StartUpAnnotatesOnlyTheFirstDisplayedLine() {
+    std::u16string paragraph;
+    for (int i = 0; i < 30; ++i) paragraph += u"the quick brown fox ";
+    WriteBytes(kEditorTextFileName,
+               std::string(paragraph.begin(), paragraph.end()));
+    StartForm();
+    const QTextLayout* layout = Memo()->document()->firstBlock().layout();
+    QVERIFY(layout->lineCount() >= 3);
+    const QString first = Memo()->document()->firstBlock().text().left(
+        layout->lineAt(0).textLength());
+    QCOMPARE(Shown(), Expected(first.toStdU16String()));
+  }
+
+  void StartUpWithoutUsableDictionaryEnds_data() {
+    QTest::addColumn<bool>("has_dict");
+    QTest::addColumn<QByteArray>("dict_bytes");
+    QTest::addColumn<int>("kind");
+    QTest::addColumn<QString>("text_begins");
+    QTest::newRow("missing") << false << QByteArray() << int(ShownBox::kMessage)
+                             << QString::fromUtf8("数据文件丢失!");
+    QTest::newRow("damaged") << true << QByteArray("\x10\0\0\0garbage", 11)
+                             << int(ShownBox::kError) << "";
+    QTest::newRow("empty, no dictionary")
+        << true << QByteArray() << int(ShownBox::kError)
+        << "Dictionary file \"";
+  }
+  void StartUpWithoutUsableDictionaryEnds() {
+    QFETCH(bool, has_dict);
+    QFETCH(QByteArray, dict_bytes);
+    QFETCH(int, kind);
+    QFETCH(QString, text_begins);
+    std::filesystem::remove(kDictionaryFileName);
+    if (has_dict) WriteBytes(kDictionaryFileName, dict_bytes.toStdString());
+    WriteBytes(kEditorTextFileName, "kept as it was");
+    WriteBytes("err.txt", "");
+
+    QVERIFY(!CreateForm());
+    QCOMPARE(dialogs_->boxes.size(), size_t{1});
+    QCOMPARE(int(dialogs_->boxes[0].kind), kind);
+    QVERIFY2(dialogs_->boxes[0].text.startsWith(text_begins),
+             qPrintable(dialogs_->boxes[0].text));
+    QVERIFY(!Dictionary);
+    // The program ends here; nothing of the closing steps may run.
+    QVERIFY(form_->close());
+    form_.reset();
+    QCOMPARE(ReadBytes(kEditorTextFileName), std::string("kept as it was"));
+    QCOMPARE(ReadBytes("err.txt"), std::string());
+  }
+
+  void UnreadableTmpTxtIsReportedAndAnnotatesNothing() {
+    std::filesystem::create_directory(kEditorTextFileName);
+    QVERIFY(CreateForm());
+    form_->show();
+    QTRY_COMPARE_WITH_TIMEOUT(dialogs_->boxes.size(), size_t{1}, 20000);
+    QCOMPARE(int(dialogs_->boxes[0].kind), int(ShownBox::kError));
+    QVERIFY2(dialogs_->boxes[0].text.startsWith("Cannot open file"),
+             qPrintable(dialogs_->boxes[0].text));
+    QCOMPARE(Q(form_->Lines().Text()), QString("Welcome"));
+    QCOMPARE(Shown(), QString());
+
+    // The window goes on working.
+    SetEditorText(u"the cat");
+    QCOMPARE(Shown(), Expected(u"the cat"));
+  }
+
+  void TypingAnnotatesTheWholeCaretLine() {
+    StartForm();
+    SetEditorText(u"the cat\r\nsat on", 4);  // "the |cat"
+    QTest::keyClicks(Memo(), "fox ");
+    QCOMPARE(Q(form_->Lines().Text()), QString("the fox cat\r\nsat on"));
+    QCOMPARE(Shown(), Expected(u"the fox cat"));
+
+    QTest::keyClick(Memo(), Qt::Key_End);
+    QTest::keyClick(Memo(), Qt::Key_Return);
+    QCOMPARE(Shown(), QString());
+    QCOMPARE(Edit("Edit1")->text(), QString());
+
+    QTest::keyClicks(Memo(), "dog");
+    QCOMPARE(Shown(), Expected(u"dog"));
+    QCOMPARE(Edit("Edit1")->text(), QString("dog"));
+    QCOMPARE(Edit("Edit2")->text(), QString::fromUtf8("dɔɡ"));
+
+    // Shift+Enter starts a paragraph as Enter does.
+    QTest::keyClick(Memo(), Qt::Key_Return, Qt::ShiftModifier);
+    QCOMPARE(Q(form_->Lines().Text()),
+             QString("the fox cat\r\ndog\r\n\r\nsat on"));
+  }
+
+  void ArrowKeysAnnotateWhereTheCaretLands_data() {
+    // "the cat" / "sat on" / "the dog": lines start at 0, 8 and 15 of the
+    // editor's document.
+    QTest::addColumn<int>("position");
+    QTest::addColumn<int>("key");
+    QTest::addColumn<int>("modifiers");
+    QTest::addColumn<QString>("shown");
+    QTest::addColumn<int>("position_after");  // -1: not checked
+    const int none = Qt::NoModifier;
+    const QString sentinel = "<sentinel>";
+    QTest::newRow("Left at column 0")
+        << 0 << int(Qt::Key_Left) << none << "" << 0;
+    QTest::newRow("Left at column 1")
+        << 1 << int(Qt::Key_Left) << none << "" << 0;
+    QTest::newRow("Left inside")
+        << 5 << int(Qt::Key_Left) << none << "the " << 4;
+    QTest::newRow("Left with Shift")
+        << 5 << int(Qt::Key_Left) << int(Qt::ShiftModifier) << "the " << 4;
+    QTest::newRow("Left at column 0 of line 1")
+        << 8 << int(Qt::Key_Left) << none << "" << 7;
+    QTest::newRow("Right inside")
+        << 2 << int(Qt::Key_Right) << none << "the" << 3;
+    QTest::newRow("Right at line end")
+        << 7 << int(Qt::Key_Right) << none << "the cat" << 8;
+    QTest::newRow("Up on first line")
+        << 3 << int(Qt::Key_Up) << none << "" << -1;
+    QTest::newRow("Up") << 10 << int(Qt::Key_Up) << none << "the cat" << 2;
+    QTest::newRow("Down") << 10 << int(Qt::Key_Down) << none << "the dog" << 17;
+    QTest::newRow("Down on last line")
+        << 16 << int(Qt::Key_Down) << none << "" << -1;
+    QTest::newRow("Home hands nothing")
+        << 10 << int(Qt::Key_Home) << none << sentinel << 8;
+    QTest::newRow("Page Down hands nothing")
+        << 10 << int(Qt::Key_PageDown) << none << sentinel << -1;
+  }
+  void ArrowKeysAnnotateWhereTheCaretLands() {
+    QFETCH(int, position);
+    QFETCH(int, key);
+    QFETCH(int, modifiers);
+    QFETCH(QString, shown);
+    QFETCH(int, position_after);
+    StartForm();
+    SetEditorText(u"the cat\r\nsat on\r\nthe dog", position);
+    ShowSentinel();
+
+    QTest::keyClick(Memo(), Qt::Key(key), Qt::KeyboardModifiers(modifiers));
+    const QString expected = shown == "<sentinel>"
+                                 ? ParsedHtml(View(), kSentinel)
+                                 : Expected(shown.toStdU16String());
+    QCOMPARE(Shown(), expected);
+    if (position_after >= 0) {
+      QCOMPARE(Memo()->textCursor().position(), position_after);
+    }
+    QCOMPARE(Q(form_->Lines().Text()), QString("the cat\r\nsat on\r\nthe dog"));
+  }
+
+  void ClickAnnotatesLineOrSelection() {
+    StartForm();
+    SetEditorText(u"the cat\r\nsat on\r\nthe dog");
+    QTest::mouseClick(Memo()->viewport(), Qt::LeftButton, {}, PointOf(10));
+    QCOMPARE(Shown(), Expected(u"sat on"));
+
+    // A drag from "the |cat" to "the| dog" selects across the lines.
+    QTest::mousePress(Memo()->viewport(), Qt::LeftButton, {}, PointOf(4));
+    QTest::mouseMove(Memo()->viewport(), PointOf(12));
+    QTest::mouseMove(Memo()->viewport(), PointOf(18));
+    QTest::mouseRelease(Memo()->viewport(), Qt::LeftButton, {}, PointOf(18));
+    QCOMPARE(Q(EditorSelection()), QString("cat\r\nsat on\r\nthe"));
+    QCOMPARE(Shown(), Expected(u"cat\r\nsat on\r\nthe"));
+
+    // A right-click annotates before its menu opens.
+    QTest::mouseClick(Memo()->viewport(), Qt::LeftButton, {}, PointOf(16));
+    ShowSentinel();
+    QTimer::singleShot(200, [] {
+      if (QWidget* popup = QApplication::activePopupWidget()) popup->close();
+    });
+    QTest::mouseClick(Memo()->viewport(), Qt::RightButton, {}, PointOf(16));
+    QCOMPARE(Shown(), Expected(u"the dog"));
+  }
+
+  void DoubleClickSelectsUpTo200Lines_data() {
+    QTest::addColumn<int>("paragraphs");
+    QTest::addColumn<int>("selected_paragraphs");  // -1: the whole text
+    QTest::newRow("199 lines: all") << 199 << -1;
+    QTest::newRow("200 lines: all") << 200 << -1;
+    QTest::newRow("250 lines: 200 with their breaks") << 250 << 200;
+  }
+  void DoubleClickSelectsUpTo200Lines() {
+    QFETCH(int, paragraphs);
+    QFETCH(int, selected_paragraphs);
+    StartForm();
+    std::u16string text, expected;
+    for (int i = 0; i < paragraphs; ++i) {
+      const std::u16string line =
+          u"the cat " + std::u16string(1, char16_t(u'a' + i % 26));
+      if (i > 0) text += u"\r\n";
+      text += line;
+      if (i < selected_paragraphs) expected += line + u"\r\n";
+    }
+    if (selected_paragraphs < 0) expected = text;
+    SetEditorText(text);
+
+    DoubleClick(PointOf(5));
+    QCOMPARE(EditorSelection().size(), expected.size());
+    QCOMPARE(Q(EditorSelection()), Q(expected));
+    QCOMPARE(Shown(), Expected(expected));
+  }
+
+  void DoubleClickCountsWrappedLines() {
+    StartForm();
+    std::u16string first;
+    for (int i = 0; i < 12; ++i) first += u"the quick brown fox ";
+    std::u16string text = first;
+    for (int i = 1; i < 240; ++i) text += u"\r\non the mat";
+    SetEditorText(text);
+    const int wrapped = Memo()->document()->firstBlock().layout()->lineCount();
+    QVERIFY(wrapped >= 2);
+
+    // The first paragraph takes `wrapped` of the 200 lines, so 200 lines
+    // end with paragraph 200 - wrapped; every soft wrap adds two characters
+    // the text does not have there.
+    std::u16string expected = first;
+    for (int i = 1; i <= 200 - wrapped; ++i) expected += u"\r\non the mat";
+    expected += u"\r\n";
+    expected += std::u16string(u"on the mat").substr(0, 2 * (wrapped - 1));
+    DoubleClick(PointOf(5));
+    QCOMPARE(Q(EditorSelection()), Q(expected));
+  }
+
+  void WrappedParagraphIsSeveralLines() {
+    StartForm();
+    std::u16string text;
+    for (int i = 0; i < 20; ++i) text += u"the quick brown fox ";
+    SetEditorText(text);
+    const QTextBlock block = Memo()->document()->firstBlock();
+    QVERIFY(block.layout()->lineCount() >= 3);
+    QCOMPARE(form_->Lines().LineCount(), block.layout()->lineCount());
+    auto line_text = [&](int line) {
+      const QTextLine text_line = block.layout()->lineAt(line);
+      return block.text().mid(text_line.textStart(), text_line.textLength());
+    };
+
+    const int second_line_start = block.layout()->lineAt(1).textStart();
+    QTest::mouseClick(Memo()->viewport(), Qt::LeftButton, {},
+                      PointOf(second_line_start + 2));
+    QCOMPARE(form_->Lines().Caret().line, 1);
+    QCOMPARE(Shown(), Expected(line_text(1).toStdU16String()));
+
+    QTest::keyClick(Memo(), Qt::Key_Down);
+    QCOMPARE(Shown(), Expected(line_text(2).toStdU16String()));
+
+    QTest::keyClicks(Memo(), "x");
+    const int caret_line = form_->Lines().Caret().line;
+    QVERIFY(caret_line >= 1);
+    QCOMPARE(Shown(), Expected(line_text(caret_line).toStdU16String()));
+  }
+
+  void ShortcutsRunTheirCommand_data() {
+    QTest::addColumn<int>("key");
+    QTest::addColumn<int>("modifiers");
+    QTest::addColumn<QString>("focus");
+    QTest::addColumn<Command>("command");
+    const int all = Qt::ControlModifier | Qt::ShiftModifier | Qt::AltModifier;
+    QTest::newRow("J in the editor")
+        << int(Qt::Key_J) << all << "Memo1" << Command::kToJson;
+    QTest::newRow("J in the word field")
+        << int(Qt::Key_J) << all << "Edit1" << Command::kToJson;
+    QTest::newRow("J in the view")
+        << int(Qt::Key_J) << all << "WebBrowser1" << Command::kToJson;
+    QTest::newRow("= in the editor")
+        << int(Qt::Key_Equal) << all << "Memo1" << Command::kAppData;
+    QTest::newRow("F12 in the editor")
+        << int(Qt::Key_F12) << all << "Memo1" << Command::kCreateData;
+    QTest::newRow("J without Shift")
+        << int(Qt::Key_J) << int(Qt::ControlModifier | Qt::AltModifier)
+        << "Memo1" << Command::kNone;
+    QTest::newRow("keypad +")
+        << int(Qt::Key_Plus) << int(all | Qt::KeypadModifier) << "Memo1"
+        << Command::kNone;
+  }
+  void ShortcutsRunTheirCommand() {
+    QFETCH(int, key);
+    QFETCH(int, modifiers);
+    QFETCH(QString, focus);
+    QFETCH(Command, command);
+    WriteBytes(kCreateDataListFileName, "yak=jæk\r\n");
+    WriteBytes(kAppDataListFileName, "zebra=ˈzibrə\r\n");
+    StartForm();
+    Edit("Edit1")->setText("typed");
+    QSignalSpy key_downs(Memo(), &TMemo::KeyDown);
+    QWidget* target = form_->findChild<QWidget*>(focus);
+    QVERIFY(target != nullptr);
+    if (focus == "WebBrowser1")
+      target = View()->focusProxy() ? View()->focusProxy() : View();
+    target->setFocus();
+
+    QTest::keyClick(target, Qt::Key(key), Qt::KeyboardModifiers(modifiers));
+
+    const bool ran = command != Command::kNone;
+    if (focus == "Memo1") QCOMPARE(Presses(key_downs, key), ran ? 0 : 1);
+    if (focus == "Edit1") QCOMPARE(Edit("Edit1")->text(), QString("typed"));
+    QCOMPARE(std::filesystem::exists(kJsonExportFileName),
+             command == Command::kToJson);
+    QCOMPARE(LookupTranscription(u"zebra").empty(),
+             command != Command::kAppData);
+    const auto rebuilt = LoadDictionaryFile();
+    QVERIFY(rebuilt);
+    QCOMPARE(FindTranscription(*rebuilt, u"yak").empty(),
+             command != Command::kCreateData);
+    if (ran) QCOMPARE(Shown(), QString::fromUtf8("<b>完成!</b>"));
+    QVERIFY(dialogs_->boxes.empty());
+  }
+
+  void ShortcutThroughTheWindowSystem() {
+    StartForm();
+    QSignalSpy key_downs(Memo(), &TMemo::KeyDown);
+    form_->activateWindow();
+    Memo()->setFocus();
+    QVERIFY(QTest::qWaitForWindowActive(form_.get()));
+    QTest::keyClick(form_->windowHandle(), Qt::Key_J,
+                    Qt::ControlModifier | Qt::ShiftModifier | Qt::AltModifier);
+    QTRY_VERIFY(std::filesystem::exists(kJsonExportFileName));
+    QCOMPARE(Presses(key_downs, Qt::Key_J), 0);
+  }
+
+  void ButtonStoresTheEntry() {
+    StartForm();
+    SetEditorText(u"the cat");
+    Edit("Edit1")->setText(" Cat ");
+    Edit("Edit2")->setText(" kat");
+    QTest::mouseClick(form_->findChild<QPushButton*>("Button1"),
+                      Qt::LeftButton);
+    QCOMPARE(Edit("Edit1")->text(), QString());
+    QCOMPARE(Edit("Edit2")->text(), QString());
+    QVERIFY(DictionaryModified);
+    QCOMPARE(Q(LookupTranscription(u"cat")), QString("kat"));
+
+    // A click into the editor looks the words up again.
+    QTest::mouseClick(Memo()->viewport(), Qt::LeftButton, {}, PointOf(5));
+    QCOMPARE(Shown(), Expected(u"the cat"));
+    QVERIFY(Shown().contains("kat"));
+  }
+
+  void ButtonWithAnEmptyFieldDoesNothing() {
+    StartForm();
+    Edit("Edit1")->setText("cow");
+    Edit("Edit2")->setText("   ");
+    QTest::mouseClick(form_->findChild<QPushButton*>("Button1"),
+                      Qt::LeftButton);
+    QCOMPARE(Edit("Edit1")->text(), QString("cow"));
+    QCOMPARE(Edit("Edit2")->text(), QString("   "));
+    QVERIFY(!DictionaryModified);
+  }
+
+  void CloseAsksAndSaves_data() {
+    QTest::addColumn<bool>("store_entry");
+    QTest::addColumn<bool>("answer");
+    QTest::addColumn<bool>("dictionary_saved");
+    QTest::newRow("no edit: no question") << false << true << false;
+    QTest::newRow("edit, Yes saves") << true << true << true;
+    QTest::newRow("edit, No does not") << true << false << false;
+  }
+  void CloseAsksAndSaves() {
+    QFETCH(bool, store_entry);
+    QFETCH(bool, answer);
+    QFETCH(bool, dictionary_saved);
+    StartForm();
+    const std::string dictionary_before = ReadBytes(kDictionaryFileName);
+    SetEditorText(u"the cat\r\nsat on\r\n");
+    if (store_entry) {
+      Edit("Edit1")->setText("cow");
+      Edit("Edit2")->setText("kaʊ");
+      QTest::mouseClick(form_->findChild<QPushButton*>("Button1"),
+                        Qt::LeftButton);
+    }
+    dialogs_->answers = {answer};
+
+    QVERIFY(form_->close());
+    QCOMPARE(dialogs_->boxes.size(), size_t{store_entry ? 1u : 0u});
+    if (store_entry) {
+      QCOMPARE(dialogs_->boxes[0].text,
+               QString::fromUtf8(kSaveDictionaryQuestion));
+    }
+    QCOMPARE(ReadBytes(kDictionaryFileName) != dictionary_before,
+             dictionary_saved);
+    QCOMPARE(FindTranscription(*LoadDictionaryFile(), u"cow").empty(),
+             !dictionary_saved);
+    QCOMPARE(Q(LoadEditorText(kEditorTextFileName)),
+             QString("the cat\r\nsat on\r\n"));
+    QVERIFY(!std::filesystem::exists("Err.txt"));
+  }
+
+  void MissingWordsReachErrTxtAtClose() {
+    WriteBytes("err.txt", "");
+    StartForm();
+    SetEditorText(u"the xyzzy cat plugh");
+    QVERIFY(form_->close());
+    const std::vector<std::u16string> expected = {u"plugh", u"xyzzy"};
+    QCOMPARE(LoadTextLines("err.txt"), expected);
+  }
+
+  void ReadOnlyTmpTxtKeepsTheWindowOpen() {
+    WriteBytes(kEditorTextFileName, "the cat");
+    StartForm();
+    std::filesystem::permissions(kEditorTextFileName,
+                                 std::filesystem::perms::owner_read |
+                                     std::filesystem::perms::group_read |
+                                     std::filesystem::perms::others_read);
+    Edit("Edit1")->setText("cow");
+    Edit("Edit2")->setText("kaʊ");
+    QTest::mouseClick(form_->findChild<QPushButton*>("Button1"),
+                      Qt::LeftButton);
+    QTest::keyClicks(Memo(), "dog ");
+    dialogs_->answers = {false, false};
+
+    QVERIFY(!form_->close());
+    QVERIFY(form_->isVisible());
+    QCOMPARE(dialogs_->boxes.size(), size_t{2});
+    QCOMPARE(int(dialogs_->boxes[1].kind), int(ShownBox::kError));
+    QVERIFY2(dialogs_->boxes[1].text.startsWith("Cannot create file"),
+             qPrintable(dialogs_->boxes[1].text));
+    QCOMPARE(ReadBytes(kEditorTextFileName), std::string("the cat"));
+
+    // The next attempt asks again and, with the file writable, closes.
+    std::filesystem::permissions(kEditorTextFileName,
+                                 std::filesystem::perms::owner_write,
+                                 std::filesystem::perm_options::add);
+    QVERIFY(form_->close());
+    QCOMPARE(dialogs_->boxes.size(), size_t{3});
+    QCOMPARE(int(dialogs_->boxes[2].kind), int(ShownBox::kQuestion));
+    QCOMPARE(ReadBytes(kEditorTextFileName), std::string("dog the cat"));
+  }
+
+  void ViewStaysOnItsPage_data() {
+    QTest::addColumn<QString>("fragment");
+    QTest::addColumn<QString>("script");
+    QTest::newRow("link") << "<a id=\"away\" href=\"about:blank\">away</a>"
+                          << "document.getElementById(\"away\").click()";
+    QTest::newRow("link to a new window")
+        << "<a id=\"away\" target=\"_blank\" href=\"about:blank\">away</a>"
+        << "document.getElementById(\"away\").click()";
+    QTest::newRow("link elsewhere")
+        << "<a id=\"away\" href=\"http://127.0.0.1:9/\">away</a>"
+        << "document.getElementById(\"away\").click()";
+    QTest::newRow("location") << ""
+                              << "window.location.href=\"about:blank\"";
+    QTest::newRow("reload") << ""
+                            << "location.reload()";
+  }
+  void ViewStaysOnItsPage() {
+    QFETCH(QString, fragment);
+    QFETCH(QString, script);
+    WriteBytes(kEditorTextFileName, "the cat");
+    StartForm();
+    QSignalSpy ready(View(), &PageView::Ready);
+    WriteBytes(kEditorTextFileName, "sat on");
+    View()->ShowStatus(fragment.toStdU16String());
+    RunScript(View(), script);
+    QTest::qWait(500);
+
+    QTRY_COMPARE(
+        RunScript(View(),
+                  "String(document.getElementById(\"return\") !== null)"),
+        QString("true"));
+    QTRY_VERIFY(View()->IsPageReady());
+    QCOMPARE(ready.count(), 0);
+    QCOMPARE(Q(form_->Lines().Text()), QString("the cat"));
+    SetEditorText(u"the dog");
+    QCOMPARE(Shown(), Expected(u"the dog"));
+  }
+
+  void FragmentReachesThePageUnchanged() {
+    StartForm();
+    const std::u16string fragment =
+        u"<b>\"q\" 'a' \\ </script>${x}`</b>\r\n\u2028 \U0001F600 完成";
+    View()->ShowStatus(fragment);
+    QCOMPARE(Shown(), ParsedHtml(View(), fragment));
+    QVERIFY(Shown().contains(QString::fromUtf16(u"\U0001F600")));
+  }
+
+  void HelpLinkOpensTheShippedPage() {
+    StartForm();
+    UrlCatcher catcher;
+    QDesktopServices::setUrlHandler("file", &catcher, "Open");
+    QLabel* link = form_->findChild<QLabel*>("LinkLabel1");
+    QTest::mouseClick(link, Qt::LeftButton, {}, link->rect().center());
+    QDesktopServices::unsetUrlHandler("file");
+    QCOMPARE(catcher.urls.size(), 1);
+    QCOMPARE(catcher.urls[0], HelpPageUrl());
+    QCOMPARE(catcher.urls[0].fileName(), QString(kHelpPageFileName));
+  }
+
+  void SplitterCollapsesTheEditorAndKeepsTheView() {
+    StartForm();
+    auto* splitter = form_->findChild<QSplitter*>("Splitter1");
+    QSplitterHandle* handle = splitter->handle(1);
+    auto drag = [&](int distance) {
+      const QPoint start = handle->rect().center();
+      const QPoint end = start + QPoint(0, distance);
+      QTest::mousePress(handle, Qt::LeftButton, {}, start);
+      QTest::mouseMove(handle, end);
+      QTest::mouseRelease(handle, Qt::LeftButton, {}, end);
+    };
+    drag(-1000);
+    QTRY_COMPARE(splitter->sizes().at(0), 30);
+    drag(1000);
+    QTRY_COMPARE(splitter->sizes().at(1), 0);
+  }
+
+  void ResizingGrowsOnlyTheView() {
+    StartForm();
+    const int memo_height = Memo()->height();
+    const int view_height = View()->height();
+    const QWidget* link = form_->findChild<QLabel*>("LinkLabel1");
+    const int link_right = form_->width() - link->geometry().left();
+    form_->resize(form_->width() + 100, form_->height() + 80);
+    QTRY_COMPARE(View()->height(), view_height + 80);
+    QCOMPARE(Memo()->height(), memo_height);
+    QCOMPARE(form_->width() - link->geometry().left(), link_right);
+  }
+};
+
+}  // namespace
+}  // namespace orvane::testing
+
+int main(int argc, char** argv) {
+  // Chromium refuses to start its sandbox as root; only then is it off.
+  if (geteuid() == 0) qputenv("QTWEBENGINE_DISABLE_SANDBOX", "1");
+  QApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
+  QApplication app(argc, argv);
+  QApplication::setQuitOnLastWindowClosed(false);
+  orvane::InstallFontSubstitutes();
+  orvane::testing::Form1Test test;
+  return QTest::qExec(&test, argc, argv);
+}
+
+#include "window_test.moc"

@@ -1,0 +1,151 @@
+#pragma once
+
+#include <QDir>
+#include <QList>
+#include <QString>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QWebEnginePage>
+#include <QWebEngineScript>
+#include <deque>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "annotation/annotation_view.h"
+#include "dialogs.h"
+#include "dictionary/dictionary_file.h"
+#include "dictionary/json_value.h"
+#include "maintenance/word_list_import.h"
+#include "page_view.h"
+
+namespace orvane::testing {
+
+// A fresh temporary directory that is the working directory while the
+// object lives.
+class ScopedWorkingDirectory final {
+ public:
+  ScopedWorkingDirectory() : previous_(QDir::currentPath()) {
+    QDir::setCurrent(directory_.path());
+  }
+  ~ScopedWorkingDirectory() {
+    QDir::setCurrent(previous_);
+    // A test may leave a read-only file behind.
+    std::filesystem::permissions(directory_.path().toStdString(),
+                                 std::filesystem::perms::owner_all,
+                                 std::filesystem::perm_options::add);
+  }
+
+ private:
+  QString previous_;
+  QTemporaryDir directory_;
+};
+
+inline void WriteBytes(const std::string& path, const std::string& bytes) {
+  std::ofstream(path, std::ios::binary | std::ios::trunc) << bytes;
+}
+
+inline std::string ReadBytes(const std::string& path) {
+  std::ifstream in(path, std::ios::binary);
+  return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+// Writes "Dict.dat" holding the word=transcription lines.
+inline void WriteDictionaryFile(const std::vector<std::u16string>& lines) {
+  JsonValue tree = JsonValue::Object();
+  StoreWordList(lines, tree);
+  SaveDictionaryFile(tree);
+}
+
+// What the window showed in its boxes, in order.
+struct ShownBox {
+  enum Kind { kError, kMessage, kQuestion } kind;
+  QString text;
+};
+
+// Dialogs that record every box instead of waiting for a click; questions
+// are answered from `answers`, Yes when none is left.
+class RecordingDialogs final : public Dialogs {
+ public:
+  void ShowError(const QString& message) override {
+    boxes.push_back({ShownBox::kError, ErrorBoxText(message)});
+  }
+  void ShowMessage(const QString& text) override {
+    boxes.push_back({ShownBox::kMessage, text});
+  }
+  bool AskYesNo(const QString& question) override {
+    boxes.push_back({ShownBox::kQuestion, question});
+    if (answers.empty()) return true;
+    const bool answer = answers.front();
+    answers.pop_front();
+    return answer;
+  }
+
+  std::vector<ShownBox> boxes;
+  std::deque<bool> answers;
+};
+
+// An AnnotationView that keeps what it was given, to learn what the engine
+// makes of a text.
+class RecordingView final : public AnnotationView {
+ public:
+  void SetBusyCursor() override {}
+  void SetDefaultCursor() override {}
+  void ClearEditFields() override {
+    word.clear();
+    transcription.clear();
+  }
+  void SetEditFields(std::u16string_view w, std::u16string_view t) override {
+    word = w;
+    transcription = t;
+  }
+  void ShowStatus(std::u16string_view f) override { fragment = f; }
+
+  std::u16string fragment;
+  std::u16string word;
+  std::u16string transcription;
+};
+
+// Runs `script` in the view's own world and returns its result as text, or
+// "<timeout>" when none came within 10 seconds. Scripts run in the order
+// they are given, so the result reflects every ShowStatus before the call.
+inline QString RunScript(PageView* view, const QString& script) {
+  struct State {
+    bool done = false;
+    QString result;
+  };
+  auto state = std::make_shared<State>();
+  view->page()->runJavaScript(script, QWebEngineScript::ApplicationWorld,
+                              [state](const QVariant& value) {
+                                state->result = value.toString();
+                                state->done = true;
+                              });
+  if (!QTest::qWaitFor([&] { return state->done; }, 10000)) {
+    return QStringLiteral("<timeout>");
+  }
+  return state->result;
+}
+
+// The inner HTML of the page's element "return".
+inline QString ShownHtml(PageView* view) {
+  return RunScript(
+      view, QStringLiteral("document.getElementById(\"return\").innerHTML"));
+}
+
+// `fragment` as the page's inner HTML gives it back after parsing, so that
+// it compares with ShownHtml.
+inline QString ParsedHtml(PageView* view, std::u16string_view fragment) {
+  return RunScript(
+      view, QStringLiteral("(function(){var d=document.createElement(\"div\");"
+                           "d.innerHTML=%1;return d.innerHTML;})()")
+                .arg(JsStringLiteral(fragment)));
+}
+
+inline QString Q(std::u16string_view text) {
+  return QString::fromUtf16(text.data(), static_cast<qsizetype>(text.size()));
+}
+
+}  // namespace orvane::testing
