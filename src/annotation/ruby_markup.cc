@@ -2,10 +2,10 @@
 
 #include <algorithm>
 #include <cstdint>
-#include <unordered_map>
 #include <vector>
 
 #include "annotation/word_extraction.h"
+#include "annotation/word_table.h"
 
 namespace orvane {
 namespace {
@@ -49,14 +49,21 @@ void AppendEscaped(std::u16string& out, std::u16string_view text,
   out.append(text.substr(plain));
 }
 
-// The ruby markup of a word and its transcription.
+// The ruby markup of a word and its transcription: the word, the
+// transcription and kMarkupOverhead code units of tags.
+constexpr std::u16string_view kMarkupOpen = u"<ruby><rb>";
+constexpr std::u16string_view kMarkupMiddle = u"</rb><rp>(</rp><rt>";
+constexpr std::u16string_view kMarkupClose = u"</rt><rp>)</rp></ruby>";
+constexpr size_t kMarkupOverhead =
+    kMarkupOpen.size() + kMarkupMiddle.size() + kMarkupClose.size();
+
 void AppendMarkup(std::u16string& out, std::u16string_view word,
                   std::u16string_view transcription, bool rules) {
-  out += u"<ruby><rb>";
+  out += kMarkupOpen;
   out += word;
-  out += u"</rb><rp>(</rp><rt>";
+  out += kMarkupMiddle;
   AppendEscaped(out, transcription, rules);
-  out += u"</rt><rp>)</rp></ruby>";
+  out += kMarkupClose;
 }
 
 bool IsUsableWord(std::u16string_view word) {
@@ -68,15 +75,13 @@ bool IsUsableWord(std::u16string_view word) {
 // The first entry of every usable word. A later entry with the same word
 // could never claim anything: its occurrences are claimed or blocked
 // already.
-std::unordered_map<std::u16string_view, uint32_t> IndexWords(
-    const FoundList& found, size_t& longest) {
-  std::unordered_map<std::u16string_view, uint32_t> index;
-  index.reserve(found.size());
+WordTable IndexWords(const FoundList& found, size_t& longest) {
+  WordTable index;
   longest = 0;
   for (size_t i = 0; i < found.size(); ++i) {
     const std::u16string_view word = found[i].word;
     if (!IsUsableWord(word)) continue;
-    if (index.try_emplace(word, static_cast<uint32_t>(i)).second) {
+    if (index.Insert(word, static_cast<uint32_t>(i)).added) {
       longest = std::max(longest, word.size());
     }
   }
@@ -124,8 +129,8 @@ Candidates FindCandidates(std::u16string_view text, const FoundList& found) {
            ++b) {
         const size_t start = boundaries[a];
         const size_t end = boundaries[b];
-        const auto it = index.find(text.substr(start, end - start));
-        if (it != index.end()) hits.push_back({it->second, {start, end}});
+        const uint32_t* entry = index.Find(text.substr(start, end - start));
+        if (entry != nullptr) hits.push_back({*entry, {start, end}});
       }
     }
     run_start = run_end;
@@ -157,9 +162,10 @@ std::vector<int32_t> ClaimOccurrences(std::u16string_view text,
                                       const Candidates& candidates) {
   const size_t n = text.size();
   std::vector<int32_t> owner(n, -1);
-  std::vector<bool> claimed(n, false);
+  // Bytes rather than bits: the tests below read whole spans of it.
+  std::vector<uint8_t> claimed(n, 0);
   auto word_char_at = [&](size_t pos) {
-    return claimed[pos] || IsWordChar(text[pos]);
+    return claimed[pos] != 0 || IsWordChar(text[pos]);
   };
   std::vector<Span> taken;
   for (size_t i = 0; i < found.size(); ++i) {
@@ -170,7 +176,7 @@ std::vector<int32_t> ClaimOccurrences(std::u16string_view text,
       if (span.start < pass_end) continue;
       if (std::any_of(claimed.begin() + static_cast<ptrdiff_t>(span.start),
                       claimed.begin() + static_cast<ptrdiff_t>(span.end),
-                      [](bool c) { return c; })) {
+                      [](uint8_t c) { return c != 0; })) {
         continue;
       }
       const bool before = span.start > 0 && word_char_at(span.start - 1);
@@ -187,7 +193,7 @@ std::vector<int32_t> ClaimOccurrences(std::u16string_view text,
     for (const Span& span : taken) {
       owner[span.start] = static_cast<int32_t>(i);
       std::fill(claimed.begin() + static_cast<ptrdiff_t>(span.start),
-                claimed.begin() + static_cast<ptrdiff_t>(span.end), true);
+                claimed.begin() + static_cast<ptrdiff_t>(span.end), 1);
     }
   }
   return owner;
@@ -206,23 +212,26 @@ std::u16string BuildRubyMarkup(std::u16string_view text,
                                const FoundList& found) {
   const std::vector<int32_t> owner =
       ClaimOccurrences(text, found, FindCandidates(text, found));
-  std::vector<std::u16string> markups(found.size());  // made on first use
+  // Room for the text and the markup around every occurrence, so that the
+  // fragment grows once.
+  size_t size = text.size();
+  for (size_t pos = 0; pos < owner.size(); ++pos) {
+    if (owner[pos] < 0) continue;
+    const FoundEntry& entry = found[static_cast<size_t>(owner[pos])];
+    size += kMarkupOverhead + entry.transcription.size();
+  }
   std::u16string fragment;
-  fragment.reserve(text.size() * 2);
+  fragment.reserve(size);
   size_t pos = 0;
   while (pos < text.size()) {
     size_t next = pos;
     while (next < text.size() && owner[next] < 0) ++next;
     AppendEscaped(fragment, text.substr(pos, next - pos));
     if (next == text.size()) break;
-    const auto i = static_cast<size_t>(owner[next]);
-    if (markups[i].empty()) {
-      // Transcriptions may hold line breaks too; the rule applies to them.
-      AppendMarkup(markups[i], found[i].word, found[i].transcription,
-                   /*rules=*/true);
-    }
-    fragment += markups[i];
-    pos = next + found[i].word.size();
+    const FoundEntry& entry = found[static_cast<size_t>(owner[next])];
+    // Transcriptions may hold line breaks too; the rule applies to them.
+    AppendMarkup(fragment, entry.word, entry.transcription, /*rules=*/true);
+    pos = next + entry.word.size();
   }
   return fragment;
 }

@@ -1,16 +1,13 @@
 #include "annotation/word_extraction.h"
 
 #include <algorithm>
-#include <cstdio>
-#include <unordered_set>
+#include <charconv>
+#include <cstdint>
+
+#include "annotation/word_table.h"
 
 namespace orvane {
 namespace {
-
-bool IsAsciiAlnum(char16_t c) {
-  return (c >= u'0' && c <= u'9') || (c >= u'A' && c <= u'Z') ||
-         (c >= u'a' && c <= u'z');
-}
 
 // Whether a word boundary lies before position `pos` of `text`; outside the
 // text counts as a non-word character.
@@ -33,11 +30,9 @@ int KeyRank(char c) {
   return 38 + (u & 0x7F);
 }
 
-std::string Base64(std::u16string_view word) {
+void AppendBase64(std::u16string_view word, std::string& out) {
   static constexpr char kAlphabet[] =
       "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789+/";
-  std::string out;
-  out.reserve((word.size() + 2) / 3 * 4);
   size_t i = 0;
   for (; i + 3 <= word.size(); i += 3) {
     const unsigned n =
@@ -58,30 +53,53 @@ std::string Base64(std::u16string_view word) {
     out += rest == 2 ? kAlphabet[(n >> 6) & 63] : '=';
     out += '=';
   }
-  return out;
 }
 
-// A word on its way into the list: its key in rank form (so that plain
-// byte comparison gives the key order) and the order in which it came.
+void AppendWordSortKey(std::u16string_view word, std::string& out) {
+  // 100 - length as "%.2ld" writes it: at least two digits, a minus sign
+  // before them for words longer than 100 characters.
+  const long number = 100 - static_cast<long>(word.size());
+  const unsigned long magnitude = number < 0
+                                      ? 0UL - static_cast<unsigned long>(number)
+                                      : static_cast<unsigned long>(number);
+  char digits[24];
+  char* const digits_end =
+      std::to_chars(digits, digits + sizeof digits, magnitude).ptr;
+  if (number < 0) out += '-';
+  if (digits_end - digits < 2) out += '0';
+  out.append(digits, digits_end);
+  out += '=';
+  AppendBase64(word, out);
+}
+
+// A word on its way into the list. Its key, in rank form (so that plain
+// byte comparison gives the key order), lies in a buffer shared by all
+// candidates; `head` holds the key's first eight ranks, big-endian and
+// padded with zeros, which decides most comparisons by itself. Rank 0
+// stands only at the start of a key, so the padding sorts a key that is a
+// prefix of another first, as the full comparison does.
 struct Candidate {
-  std::string ranked_key;
-  size_t arrival;
+  uint64_t head;
+  uint32_t key_start;
+  uint32_t key_size;
   std::u16string_view word;
 };
 
-std::string RankedKey(std::u16string_view word) {
-  std::string key = WordSortKey(word);
-  for (char& c : key) c = static_cast<char>(KeyRank(c));
-  return key;
+// Appends the key of `word` in rank form to `keys` and returns its head.
+uint64_t AppendRankedKey(std::u16string_view word, std::string& keys) {
+  const size_t start = keys.size();
+  AppendWordSortKey(word, keys);
+  uint64_t head = 0;
+  for (size_t i = start; i < keys.size(); ++i) {
+    keys[i] = static_cast<char>(KeyRank(keys[i]));
+    if (i - start < 8)
+      head |= uint64_t{static_cast<unsigned char>(keys[i])}
+              << (56 - 8 * (i - start));
+  }
+  return head;
 }
 
 }  // namespace
-
-bool IsWordPatternChar(char16_t c) {
-  return IsAsciiAlnum(c) || c == u'\'' || c == u'-';
-}
-
-bool IsWordChar(char16_t c) { return IsAsciiAlnum(c) || c == u'_'; }
 
 std::vector<WordMatch> FindWordMatches(std::u16string_view text) {
   std::vector<WordMatch> matches;
@@ -109,10 +127,10 @@ std::vector<WordMatch> FindWordMatches(std::u16string_view text) {
 }
 
 std::string WordSortKey(std::u16string_view word) {
-  const long number = 100 - static_cast<long>(word.size());
-  char prefix[24];
-  std::snprintf(prefix, sizeof prefix, "%.2ld=", number);
-  return prefix + Base64(word);
+  std::string key;
+  key.reserve(4 + (word.size() + 2) / 3 * 4);
+  AppendWordSortKey(word, key);
+  return key;
 }
 
 int CompareWordSortKeys(std::string_view a, std::string_view b) {
@@ -127,12 +145,17 @@ int CompareWordSortKeys(std::string_view a, std::string_view b) {
 
 WordList ExtractWords(std::u16string_view text) {
   std::vector<Candidate> candidates;
+  std::string keys;
   // Repetitions of one spelling have one key; dropping them here saves
   // making their keys. Different spellings can still have equal keys.
-  std::unordered_set<std::u16string_view> seen;
-  auto add = [&candidates, &seen](std::u16string_view word) {
-    if (!seen.insert(word).second) return;
-    candidates.push_back({RankedKey(word), candidates.size(), word});
+  WordTable seen;
+  auto add = [&candidates, &keys, &seen](std::u16string_view word) {
+    if (!seen.Insert(word, 0).added) return;
+    const size_t key_start = keys.size();
+    const uint64_t head = AppendRankedKey(word, keys);
+    candidates.push_back({head, static_cast<uint32_t>(key_start),
+                          static_cast<uint32_t>(keys.size() - key_start),
+                          word});
   };
   for (const WordMatch& match : FindWordMatches(text)) {
     const std::u16string_view word = text.substr(match.start, match.length);
@@ -148,21 +171,31 @@ WordList ExtractWords(std::u16string_view text) {
       add(word.substr(hyphen + 1));
     }
   }
+  auto key = [&keys](const Candidate& c) {
+    return std::string_view(keys).substr(c.key_start, c.key_size);
+  };
   // Sorting by key and then by arrival puts the first-added word of every
-  // group of equal keys in front, the one the list keeps.
-  std::sort(candidates.begin(), candidates.end(),
-            [](const Candidate& a, const Candidate& b) {
-              if (a.ranked_key != b.ranked_key) {
-                return a.ranked_key < b.ranked_key;
-              }
-              return a.arrival < b.arrival;
-            });
+  // group of equal keys in front, the one the list keeps. The order of
+  // arrival is the position in `candidates`; the sort moves indices.
+  std::vector<uint32_t> order(candidates.size());
+  for (size_t i = 0; i < order.size(); ++i) order[i] = static_cast<uint32_t>(i);
+  std::sort(order.begin(), order.end(), [&](uint32_t a, uint32_t b) {
+    const Candidate& x = candidates[a];
+    const Candidate& y = candidates[b];
+    if (x.head != y.head) return x.head < y.head;
+    const int difference = key(x).compare(key(y));
+    if (difference != 0) return difference < 0;
+    return a < b;
+  });
   WordList words;
-  for (size_t i = 0; i < candidates.size(); ++i) {
-    if (i > 0 && candidates[i].ranked_key == candidates[i - 1].ranked_key) {
-      continue;
+  words.reserve(order.size());
+  for (size_t i = 0; i < order.size(); ++i) {
+    const Candidate& c = candidates[order[i]];
+    if (i > 0) {
+      const Candidate& previous = candidates[order[i - 1]];
+      if (previous.head == c.head && key(previous) == key(c)) continue;
     }
-    words.emplace_back(candidates[i].word);
+    words.emplace_back(c.word);
   }
   return words;
 }

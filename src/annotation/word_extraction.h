@@ -18,13 +18,22 @@ struct WordMatch {
   bool operator==(const WordMatch&) const = default;
 };
 
+// True for ASCII letters and digits.
+inline bool IsAsciiAlnum(char16_t c) {
+  return (c >= u'0' && c <= u'9') || (c >= u'A' && c <= u'Z') ||
+         (c >= u'a' && c <= u'z');
+}
+
 // True for the characters a word is made of: ASCII letters and digits, the
-// apostrophe and the hyphen.
-bool IsWordPatternChar(char16_t c);
+// apostrophe and the hyphen. Inline, as the scanners ask it of every
+// character of a text.
+inline bool IsWordPatternChar(char16_t c) {
+  return IsAsciiAlnum(c) || c == u'\'' || c == u'-';
+}
 
 // True for the characters that word boundaries are defined by: ASCII letters
 // and digits and the underscore.
-bool IsWordChar(char16_t c);
+inline bool IsWordChar(char16_t c) { return IsAsciiAlnum(c) || c == u'_'; }
 
 // The matches of \b[A-Za-z0-9'-]+\b in `text`, left to right, as a
 // backtracking engine with greedy repetition and ASCII word boundaries finds

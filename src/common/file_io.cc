@@ -71,12 +71,12 @@ std::string ReadFileBytes(const std::filesystem::path& path) {
 }
 
 void WriteFileAtomically(const std::filesystem::path& path,
-                         std::string_view bytes) {
-  StagedFile(path, bytes).Commit();
+                         std::string_view bytes, FileDurability durability) {
+  StagedFile(path, bytes, durability).Commit();
 }
 
 StagedFile::StagedFile(const std::filesystem::path& path,
-                       std::string_view bytes)
+                       std::string_view bytes, FileDurability durability)
     : path_(path), target_(ResolveTarget(path)) {
   // The new file takes the mode of the one it replaces; a new file gets the
   // usual mode of a created file.
@@ -97,16 +97,22 @@ StagedFile::StagedFile(const std::filesystem::path& path,
   }
 
   const std::filesystem::path directory = target_.parent_path();
+  // Appended piece by piece: GCC 12 at -O3 wrongly warns (-Wrestrict) about
+  // a literal + std::string here.
+  std::string temp_name = ".";
+  temp_name += target_.filename().string();
+  temp_name += ".XXXXXX";
   std::string pattern =
-      (directory.empty() ? std::filesystem::path(".") : directory) /
-      ("." + target_.filename().string() + ".XXXXXX");
+      (directory.empty() ? std::filesystem::path(".") : directory) / temp_name;
   const int fd = mkostemp(pattern.data(), O_CLOEXEC);
   if (fd < 0) ThrowCannotCreate(path_, errno);
   temp_path_ = pattern;
 
   int error = WriteAll(fd, bytes);
   if (error == 0 && fchmod(fd, mode) != 0) error = errno;
-  if (error == 0 && fsync(fd) != 0) error = errno;
+  if (error == 0 && durability == FileDurability::kSynced && fsync(fd) != 0) {
+    error = errno;
+  }
   if (close(fd) != 0 && error == 0) error = errno;
   if (error != 0) {
     unlink(temp_path_.c_str());

@@ -13,15 +13,23 @@ bool FileExists(const std::filesystem::path& path);
 // opened or read.
 std::string ReadFileBytes(const std::filesystem::path& path);
 
+// Whether a staged file is flushed to disk before it takes its place.
+// kSynced makes the new content survive a crash of the system once the call
+// has returned, at the cost of waiting for the disk; kCached leaves the
+// flush to the system, for files that can be made again from others. Either
+// way a reader sees the old file or the whole new one, never a part.
+enum class FileDurability { kSynced, kCached };
+
 // Replaces the whole content of `path` by `bytes`, or creates it. The bytes go
 // to a temporary file in the same directory first, which is flushed to disk
-// and then renamed over the target, so a failed or interrupted write leaves
-// the previous file as it was. A target that exists but is read-only (no
-// write permission for anyone, or none for this process) is not replaced.
-// Throws Error "Cannot create file ..." naming the target on any failure;
-// the temporary file is removed then.
+// (unless `durability` is kCached) and then renamed over the target, so a
+// failed or interrupted write leaves the previous file as it was. A target that
+// exists but is read-only (no write permission for anyone, or none for this
+// process) is not replaced. Throws Error "Cannot create file ..." naming the
+// target on any failure; the temporary file is removed then.
 void WriteFileAtomically(const std::filesystem::path& path,
-                         std::string_view bytes);
+                         std::string_view bytes,
+                         FileDurability durability = FileDurability::kSynced);
 
 // New content for a file, staged in a temporary file in the target's
 // directory (written and flushed to disk) and put in place by Commit with one
@@ -32,11 +40,13 @@ void WriteFileAtomically(const std::filesystem::path& path,
 class StagedFile final {
  public:
   // Stages `bytes` for `path`; for a symbolic link, for the file it points
-  // to. The new file gets the mode of the file it replaces, or the usual mode
-  // of a created file. Throws Error "Cannot create file ..." naming `path`
-  // when the target is a directory or read-only (as WriteFileAtomically), or
-  // when the temporary file cannot be written.
-  StagedFile(const std::filesystem::path& path, std::string_view bytes);
+  // to, flushed to disk unless `durability` is kCached. The new file gets the
+  // mode of the file it replaces, or the usual mode of a created file. Throws
+  // Error "Cannot create file ..." naming `path` when the target is a directory
+  // or read-only (as WriteFileAtomically), or when the temporary file cannot be
+  // written.
+  StagedFile(const std::filesystem::path& path, std::string_view bytes,
+             FileDurability durability = FileDurability::kSynced);
   ~StagedFile();
   StagedFile(const StagedFile&) = delete;
   StagedFile& operator=(const StagedFile&) = delete;

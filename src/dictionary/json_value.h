@@ -10,9 +10,15 @@ namespace orvane {
 // The dictionary tree: JSON values whose objects keep their members in the
 // member order (descending MemberHash, then names in code-unit order).
 //
-// Values are compact (16 bytes) because the dictionary holds over a hundred
-// thousand of them: strings are exact-size UTF-16 arrays, objects and arrays
-// live behind a pointer. Values can be moved but not copied.
+// The dictionary holds over a hundred thousand entries, so values and
+// members are compact: a value takes 16 bytes and keeps a string of up to
+// seven code units inside itself; a member takes 48 bytes and keeps a name of
+// up to twelve code units inside itself. Longer texts are exact-size UTF-16
+// arrays, objects and arrays live behind a pointer. Without the inline texts
+// the loaded tree would take about two and a half times the size of its JSON
+// text, most of it in the allocator's minimum block size and per-block
+// header. Values and members can be moved but not copied; a move leaves a
+// value null.
 
 // The hash that orders the members of every object: h = h * 129 + u +
 // 0x9E370001 (mod 2^32) for each UTF-16 code unit u of the name, from h = 0.
@@ -61,25 +67,29 @@ class JsonValue final {
   static JsonValue Object();
   static JsonValue Array();
 
-  Kind kind() const { return kind_; }
-  bool is_string() const { return kind_ == Kind::kString; }
-  bool is_object() const { return kind_ == Kind::kObject; }
-  bool is_array() const { return kind_ == Kind::kArray; }
+  Kind kind() const { return heap_.kind; }
+  bool is_string() const { return kind() == Kind::kString; }
+  bool is_object() const { return kind() == Kind::kObject; }
+  bool is_array() const { return kind() == Kind::kArray; }
 
   // Accessors; each requires the matching kind.
-  std::u16string_view string() const { return {payload_.text, size_}; }
-  int64_t integer() const { return payload_.integer; }
-  double number() const { return payload_.number; }
-  JsonObject& object() { return *payload_.object; }
-  const JsonObject& object() const { return *payload_.object; }
-  JsonArray& array() { return *payload_.array; }
-  const JsonArray& array() const { return *payload_.array; }
+  std::u16string_view string() const {
+    if (heap_.inline_size != kNotInline) {
+      return {inline_.text, inline_.inline_size};
+    }
+    return {heap_.payload.text, heap_.size};
+  }
+  int64_t integer() const { return heap_.payload.integer; }
+  double number() const { return heap_.payload.number; }
+  JsonObject& object() { return *heap_.payload.object; }
+  const JsonObject& object() const { return *heap_.payload.object; }
+  JsonArray& array() { return *heap_.payload.array; }
+  const JsonArray& array() const { return *heap_.payload.array; }
 
  private:
-  void Reset();
+  static constexpr size_t kInlineUnits = 7;
+  static constexpr uint8_t kNotInline = 0xFF;
 
-  Kind kind_ = Kind::kNull;
-  uint32_t size_ = 0;  // code units of a string
   union Payload {
     int64_t integer;
     double number;
@@ -87,24 +97,66 @@ class JsonValue final {
     JsonObject* object;
     JsonArray* array;
   };
-  Payload payload_{};
+  // The two layouts share their first two fields, which may be read through
+  // either. A string of up to kInlineUnits code units is held by Inline;
+  // every other value by Heap, with inline_size kNotInline.
+  struct Heap {
+    Kind kind;
+    uint8_t inline_size;
+    uint32_t size;  // code units of a string
+    Payload payload;
+  };
+  struct Inline {
+    Kind kind;
+    uint8_t inline_size;
+    char16_t text[kInlineUnits];
+  };
+
+  // Takes over the content of `other`, which becomes null. Requires this
+  // value to hold nothing that needs releasing.
+  void TakeFrom(JsonValue& other) noexcept;
+  void Reset();
+
+  union {
+    Heap heap_ = {Kind::kNull, kNotInline, 0, {}};
+    Inline inline_;
+  };
 };
 
 // One member of an object: a name and its value.
 class JsonMember final {
  public:
-  JsonMember(std::u16string_view name, uint32_t hash, JsonValue value);
+  JsonMember(std::u16string_view name, JsonValue value);
+  ~JsonMember();
+  JsonMember(JsonMember&& other) noexcept;
+  JsonMember& operator=(JsonMember&& other) noexcept;
+  JsonMember(const JsonMember&) = delete;
+  JsonMember& operator=(const JsonMember&) = delete;
 
-  std::u16string_view name() const { return {name_.get(), name_size_}; }
-  uint32_t hash() const { return hash_; }
+  std::u16string_view name() const {
+    return {name_size_ <= kInlineUnits ? name_.text : name_.heap, name_size_};
+  }
   JsonValue& value() { return value_; }
   const JsonValue& value() const { return value_; }
 
  private:
-  std::unique_ptr<char16_t[]> name_;
-  uint32_t name_size_;
-  uint32_t hash_;
+  static constexpr size_t kInlineUnits = 12;
+
+  // The name's code units: inside the member up to kInlineUnits, else an
+  // array of its own.
+  union Name {
+    char16_t* heap;
+    char16_t text[kInlineUnits];
+  };
+
+  // Takes over the name of `other`, which keeps none. Requires this member
+  // to hold no array of its own.
+  void TakeNameFrom(JsonMember& other) noexcept;
+  void ReleaseName() noexcept;
+
   JsonValue value_;
+  uint32_t name_size_;
+  Name name_;
 };
 
 class JsonObject final {
@@ -132,11 +184,17 @@ class JsonObject final {
   void RestoreOrder();
 
  private:
-  // The first member that does not come before (hash, name).
-  std::vector<JsonMember>::iterator LowerBound(uint32_t hash,
-                                               std::u16string_view name);
+  // The index of the first member that does not come before (hash, name).
+  size_t LowerBound(uint32_t hash, std::u16string_view name) const;
+  // Whether the member at `index` is the one named `name` (hash `hash`).
+  bool IsAt(size_t index, uint32_t hash, std::u16string_view name) const;
+  // Makes room for one more hash, so that adding it cannot fail.
+  void ReserveHash();
 
   std::vector<JsonMember> members_;
+  // The MemberHash of every member's name, in the same order: searched on
+  // its own, it keeps a lookup's probes within a few cache lines.
+  std::vector<uint32_t> hashes_;
 };
 
 class JsonArray final {

@@ -25,7 +25,12 @@ std::string BackupFileName(const std::tm& time, int attempt) {
   std::snprintf(name, sizeof name, "%02d%02d%02d%02d%02d", year,
                 time.tm_mon + 1, time.tm_mday, time.tm_hour, time.tm_min);
   std::string result = name;
-  if (attempt >= 2) result += "-" + std::to_string(attempt);
+  if (attempt >= 2) {
+    // Not "-" + std::to_string(...), about which GCC 12 at -O3 wrongly
+    // warns (-Wrestrict).
+    result += '-';
+    result += std::to_string(attempt);
+  }
   return result + ".dat";
 }
 

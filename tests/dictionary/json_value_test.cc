@@ -83,12 +83,61 @@ TEST(JsonValueTest, MovesCarryTheValueAndLeaveNull) {
   JsonValue text = JsonValue::String(u"ˈæpəl");
   JsonValue moved = std::move(text);
   EXPECT_EQ(moved.string(), u"ˈæpəl");
-  EXPECT_EQ(text.kind(), JsonValue::Kind::kNull);  // NOLINT(bugprone-use-after-move)
+  EXPECT_EQ(text.kind(),
+            JsonValue::Kind::kNull);  // NOLINT(bugprone-use-after-move)
   JsonValue object = JsonValue::Object();
   object.object().Slot(u"k") = std::move(moved);
   moved = std::move(object);
   EXPECT_EQ(moved.object().Find(u"k")->string(), u"ˈæpəl");
   EXPECT_EQ(JsonValue::String(u"").string(), u"");
+}
+
+// Texts up to a few code units live inside the value or the member, longer
+// ones in an array of their own; lengths on both sides of each limit must
+// survive storing, moving and reordering.
+TEST(JsonValueTest, TextsOfEveryLengthSurviveMovesAndReordering) {
+  std::vector<std::u16string> texts;
+  for (size_t length = 0; length <= 20; ++length) {
+    std::u16string text;
+    for (size_t i = 0; i < length; ++i) {
+      text.push_back(static_cast<char16_t>(u'a' + i));
+    }
+    if (length > 0) text.back() = u'ə';
+    texts.push_back(text);
+  }
+
+  JsonObject object;
+  // Every name gets the text of another length, so that names and values
+  // cross their limits independently.
+  for (size_t i = 0; i < texts.size(); ++i) {
+    JsonValue value = JsonValue::String(texts[texts.size() - 1 - i]);
+    JsonValue moved = std::move(value);
+    EXPECT_EQ(value.kind(), JsonValue::Kind::kNull);  // NOLINT
+    object.Slot(texts[i]) = std::move(moved);
+  }
+  JsonObject appended;
+  for (size_t i = 0; i < texts.size(); ++i) {
+    appended.Append(texts[i], JsonValue::String(u"old"));
+    appended.Append(texts[i], JsonValue::String(texts[texts.size() - 1 - i]));
+  }
+  appended.RestoreOrder();
+
+  for (const JsonObject* o : {&object, &appended}) {
+    ASSERT_EQ(o->size(), texts.size());
+    for (size_t i = 0; i < texts.size(); ++i) {
+      const JsonValue* value = o->Find(texts[i]);
+      ASSERT_NE(value, nullptr) << i;
+      EXPECT_EQ(value->string(), texts[texts.size() - 1 - i]) << i;
+    }
+  }
+
+  // Replacing a value by one of another length, both ways.
+  for (size_t i = 0; i < texts.size(); ++i) {
+    object.Slot(texts[i]) = JsonValue::String(texts[i]);
+    EXPECT_EQ(object.Find(texts[i])->string(), texts[i]);
+    object.Slot(texts[i]) = JsonValue::Integer(static_cast<int64_t>(i));
+    EXPECT_EQ(object.Find(texts[i])->integer(), static_cast<int64_t>(i));
+  }
 }
 
 }  // namespace

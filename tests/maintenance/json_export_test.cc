@@ -63,6 +63,8 @@ TEST(ReadableJsonTest, EscapesFourCharactersAndKeepsOneBytePerCharacter) {
       {u"\u0080æÿ", "\"\x80\xE6\xFF\""},
       // Above U+00FF, one escape per code unit, surrogates included.
       {u"ˈæp\u0100😀", "\"\\u02c8\xE6p\\u0100\\ud83d\\ude00\""},
+      // The code units on both sides of U+0300, and the last one.
+      {u"\u02ff\u0300\uffff", R"("\u02ff\u0300\uffff")"},
   };
   for (const Case& c : cases) {
     EXPECT_EQ(ReadableJson(JsonValue::String(c.text)), c.written) << c.written;

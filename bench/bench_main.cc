@@ -1,0 +1,74 @@
+// Runs the benchmarks and prints, after Google Benchmark's own report, the
+// table of ratios: each figure divided by the floor measured in the same
+// run, so that the ratios hold on a busy machine where absolute times do
+// not.
+
+#include <benchmark/benchmark.h>
+
+#include <iostream>
+
+#include "ratio_table.h"
+
+namespace orvane::bench {
+
+const std::vector<RatioSpec>& Ratios() {
+  static const std::vector<RatioSpec> ratios = {
+      {"LoadDictionaryFile",
+       "zlib inflate + simdjson DOM parse",
+       {"LoadDictionaryFile", ""},
+       {"InflateAndSimdjsonParse", ""},
+       2.0,
+       false},
+      {"SaveDictionaryFile",
+       "compress2 level 9 of the JSON text",
+       {"SaveDictionaryFile", ""},
+       {"Compress2Level9", ""},
+       1.15,
+       false},
+      {"Extract + collect + build, 200 lines",
+       "sequential oracle",
+       {"SequentialOracle/200Lines", ""},
+       {"Pipeline/200Lines", ""},
+       50.0,
+       true},
+      {"Extract + collect + build, 800 lines",
+       "the same on 200 lines",
+       {"Pipeline/800Lines", ""},
+       {"Pipeline/200Lines", ""},
+       4.5,
+       false},
+      {"ExportJson",
+       "one fwrite of the same bytes",
+       {"ExportJson", ""},
+       {"OneFwrite", ""},
+       3.0,
+       false},
+      {"CreateData end to end",
+       "SaveDictionaryFile",
+       {"CreateData", ""},
+       {"SaveDictionaryFile", ""},
+       1.5,
+       false},
+      {"Memory held by the loaded tree (bytes)",
+       "compact JSON text (bytes)",
+       {"LoadedTreeMemory", "heap_bytes"},
+       {"LoadedTreeMemory", "json_bytes"},
+       2.0,
+       false},
+  };
+  return ratios;
+}
+
+}  // namespace orvane::bench
+
+int main(int argc, char** argv) {
+  benchmark::Initialize(&argc, argv);
+  if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
+  orvane::bench::RatioReporter reporter;
+  benchmark::RunSpecifiedBenchmarks(&reporter);
+  const int missed = reporter.PrintTable(orvane::bench::Ratios(), std::cout);
+  std::cout << (missed == 0 ? "All measured targets met.\n"
+                            : std::to_string(missed) + " target(s) missed.\n");
+  benchmark::Shutdown();
+  return 0;
+}

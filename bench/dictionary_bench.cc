@@ -1,0 +1,239 @@
+// The dictionary file and the maintenance commands, each next to the floor
+// of the same work: zlib and simdjson for loading, zlib alone for saving,
+// one fwrite for the export.
+
+#include <benchmark/benchmark.h>
+#include <simdjson.h>
+#include <zlib.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "bench_data.h"
+#include "common/program_state.h"
+#include "counting_allocator.h"
+#include "dictionary/dictionary_file.h"
+#include "dictionary/json_reader.h"
+#include "dictionary/json_writer.h"
+#include "dictionary/unit2.h"
+#include "maintenance/json_export.h"
+#include "maintenance/word_list_import.h"
+
+namespace orvane::bench {
+namespace {
+
+constexpr char kSavedFileName[] = "Save.dat";
+constexpr char kFwriteFileName[] = "Fwrite.txt";
+
+std::string ReadWholeFile(const char* name) {
+  std::string bytes;
+  FILE* file = std::fopen(name, "rb");
+  if (file == nullptr) return bytes;
+  char chunk[1 << 16];
+  size_t got;
+  while ((got = std::fread(chunk, 1, sizeof chunk, file)) > 0) {
+    bytes.append(chunk, got);
+  }
+  std::fclose(file);
+  return bytes;
+}
+
+// Reports the sizes that put a time into perspective.
+void SetSizeCounters(benchmark::State& state) {
+  const BenchData& data = BenchData::Get();
+  state.counters["entries"] = static_cast<double>(data.entries());
+  state.counters["json_bytes"] =
+      static_cast<double>(data.compact_json().size());
+  state.counters["file_bytes"] = static_cast<double>(data.file_bytes().size());
+}
+
+void LoadDictionaryFile(benchmark::State& state) {
+  BenchData::Get();
+  for (auto _ : state) {
+    std::unique_ptr<JsonValue> tree = orvane::LoadDictionaryFile();
+    benchmark::DoNotOptimize(tree.get());
+    // Start-up keeps the tree; its release at exit is not part of loading.
+    state.PauseTiming();
+    tree.reset();
+    state.ResumeTiming();
+  }
+  SetSizeCounters(state);
+}
+
+// Reads the file, inflates it with zlib into a buffer of the size its
+// length field gives, and parses the text into a simdjson DOM with a parser
+// of its own, as a program would load its data once.
+void InflateAndSimdjsonParse(benchmark::State& state) {
+  BenchData::Get();
+  for (auto _ : state) {
+    const std::string bytes = ReadWholeFile(kDictionaryFileName);
+    uint32_t n = 0;
+    for (int i = 0; i < 4; ++i) {
+      n |= static_cast<uint32_t>(static_cast<uint8_t>(bytes[i])) << (8 * i);
+    }
+    simdjson::padded_string text(n);
+    uLongf text_size = n;
+    if (uncompress(reinterpret_cast<Bytef*>(text.data()), &text_size,
+                   reinterpret_cast<const Bytef*>(bytes.data() + 4),
+                   static_cast<uLong>(bytes.size() - 4)) != Z_OK ||
+        text_size != n) {
+      state.SkipWithError("inflate failed");
+      break;
+    }
+    auto parser = std::make_unique<simdjson::dom::parser>();
+    simdjson::dom::element root;
+    if (parser->parse(text).get(root) != simdjson::SUCCESS) {
+      state.SkipWithError("simdjson parse failed");
+      break;
+    }
+    benchmark::DoNotOptimize(root);
+    state.PauseTiming();
+    parser.reset();
+    state.ResumeTiming();
+  }
+  SetSizeCounters(state);
+}
+
+// The two halves of loading, to see where its time goes.
+void UnpackStreamOnly(benchmark::State& state) {
+  const BenchData& data = BenchData::Get();
+  for (auto _ : state) {
+    std::string buffer = data.file_bytes();
+    UnpackStream(buffer);
+    benchmark::DoNotOptimize(buffer.data());
+  }
+}
+
+void ParseJsonOnly(benchmark::State& state) {
+  const BenchData& data = BenchData::Get();
+  for (auto _ : state) {
+    std::optional<JsonValue> tree = ParseJson(data.compact_json());
+    benchmark::DoNotOptimize(&tree);
+    state.PauseTiming();
+    tree.reset();
+    state.ResumeTiming();
+  }
+}
+
+void SaveDictionaryFile(benchmark::State& state) {
+  const BenchData& data = BenchData::Get();
+  for (auto _ : state) {
+    orvane::SaveDictionaryFile(data.tree(), kSavedFileName);
+  }
+  SetSizeCounters(state);
+}
+
+// zlib's one-call compression at level 9 of the compact text, in memory.
+void Compress2Level9(benchmark::State& state) {
+  const BenchData& data = BenchData::Get();
+  const std::string& text = data.compact_json();
+  for (auto _ : state) {
+    std::string packed(compressBound(text.size()), '\0');
+    uLongf packed_size = packed.size();
+    if (compress2(reinterpret_cast<Bytef*>(packed.data()), &packed_size,
+                  reinterpret_cast<const Bytef*>(text.data()), text.size(),
+                  9) != Z_OK) {
+      state.SkipWithError("compress2 failed");
+      break;
+    }
+    benchmark::DoNotOptimize(packed.data());
+  }
+  SetSizeCounters(state);
+}
+
+void ExportJson(benchmark::State& state) {
+  LoadedDictionary();
+  NullWindow window;
+  for (auto _ : state) orvane::ExportJson(window, window);
+  state.counters["bytes"] =
+      static_cast<double>(std::filesystem::file_size(kJsonExportFileName));
+}
+
+// The text of the export alone, to see where its time goes.
+void ReadableJsonOnly(benchmark::State& state) {
+  const JsonValue& dictionary = LoadedDictionary();
+  for (auto _ : state) {
+    const std::string text = ReadableJson(dictionary);
+    benchmark::DoNotOptimize(text.data());
+  }
+}
+
+// The bytes of "Json.txt" written with one fwrite to a new file.
+void OneFwrite(benchmark::State& state) {
+  const BenchData& data = BenchData::Get();
+  const std::string& text = data.readable_json();
+  for (auto _ : state) {
+    FILE* file = std::fopen(kFwriteFileName, "wb");
+    if (file == nullptr ||
+        std::fwrite(text.data(), 1, text.size(), file) != text.size()) {
+      state.SkipWithError("fwrite failed");
+      break;
+    }
+    std::fclose(file);
+  }
+  state.counters["bytes"] = static_cast<double>(text.size());
+}
+
+void CreateData(benchmark::State& state) {
+  BenchData::Get();
+  NullWindow window;
+  for (auto _ : state) {
+    const ImportOutcome outcome = orvane::CreateData(window, window);
+    // Every import keeps the previous file; drop it so that the directory
+    // looks the same at every iteration.
+    state.PauseTiming();
+    if (!outcome.backup.empty()) std::filesystem::remove(outcome.backup);
+    state.ResumeTiming();
+  }
+  SetSizeCounters(state);
+}
+
+// The memory the loaded tree holds, counted by the replaced operator new,
+// against the size of the text it was read from. Not a timing.
+void LoadedTreeMemory(benchmark::State& state) {
+  const BenchData& data = BenchData::Get();
+  for (auto _ : state) {
+    const int64_t heap_before = HeapInUse();
+    StartHeapCount();
+    std::unique_ptr<JsonValue> tree = orvane::LoadDictionaryFile();
+    const HeapCount held = StopHeapCount();
+    const int64_t heap_after = HeapInUse();
+    benchmark::DoNotOptimize(tree.get());
+    state.counters["heap_bytes"] = static_cast<double>(held.heap_bytes());
+    state.counters["usable_bytes"] = static_cast<double>(held.usable_bytes);
+    state.counters["blocks"] = static_cast<double>(held.blocks);
+    state.counters["mallinfo_bytes"] =
+        static_cast<double>(heap_after - heap_before);
+  }
+  state.counters["json_bytes"] =
+      static_cast<double>(data.compact_json().size());
+}
+
+// Best of the repetitions is what the ratios use.
+double Minimum(const std::vector<double>& values) {
+  return *std::min_element(values.begin(), values.end());
+}
+
+#define ORVANE_BENCHMARK(function)    \
+  BENCHMARK(function)                 \
+      ->UseRealTime()                 \
+      ->Unit(benchmark::kMillisecond) \
+      ->ComputeStatistics("min", Minimum)
+
+ORVANE_BENCHMARK(LoadDictionaryFile);
+ORVANE_BENCHMARK(InflateAndSimdjsonParse);
+ORVANE_BENCHMARK(UnpackStreamOnly);
+ORVANE_BENCHMARK(ParseJsonOnly);
+ORVANE_BENCHMARK(SaveDictionaryFile);
+ORVANE_BENCHMARK(Compress2Level9);
+ORVANE_BENCHMARK(ExportJson);
+ORVANE_BENCHMARK(ReadableJsonOnly);
+ORVANE_BENCHMARK(OneFwrite);
+ORVANE_BENCHMARK(CreateData);
+BENCHMARK(LoadedTreeMemory)->Iterations(1)->ComputeStatistics("min", Minimum);
+
+}  // namespace
+}  // namespace orvane::bench
