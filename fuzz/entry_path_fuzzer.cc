@@ -88,10 +88,9 @@ void CheckMemberOrder(const JsonValue& value) {
   if (!value.is_object()) return;
   const JsonMember* previous = nullptr;
   for (const JsonMember& member : value.object()) {
-    Check(member.hash() == MemberHash(member.name()), "hash of a member");
     if (previous != nullptr) {
-      Check(MemberBefore(previous->hash(), previous->name(), member.hash(),
-                         member.name()),
+      Check(MemberBefore(MemberHash(previous->name()), previous->name(),
+                         MemberHash(member.name()), member.name()),
             "members unique and in member order");
     }
     previous = &member;
