@@ -27,12 +27,14 @@ for target in "$@"; do
   log=$build/fuzz-logs/$target.log
   echo "fuzzing $target for ${seconds}s, log in $log"
   # -jobs=1 runs the fuzzer in a worker that writes fuzz-0.log in the
-  # current directory; run it from the log directory.
+  # current directory; run it from the log directory. The parent only
+  # repeats that log.
   (cd "$build/fuzz-logs" &&
     nice -n 10 "../fuzz/${target}_fuzzer" -jobs=1 \
       -max_total_time="$seconds" -print_final_stats=1 \
       -artifact_prefix="../fuzz-artifacts/$target/" \
-      "../fuzz-work/$target" "../../fuzz/corpus/$target" || true)
+      "../fuzz-work/$target" "../../fuzz/corpus/$target" >/dev/null 2>&1 ||
+      true)
   mv "$build/fuzz-logs/fuzz-0.log" "$log" 2>/dev/null || true
-  tail -n 15 "$log" || true
+  grep -E "DONE|stat::|ERROR|SUMMARY" "$log" || true
 done

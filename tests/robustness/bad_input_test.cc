@@ -14,6 +14,8 @@
 #include <string>
 #include <vector>
 
+#include "annotation/missing_word_set.h"
+#include "annotation/missing_words.h"
 #include "common/error.h"
 #include "common/program_state.h"
 #include "common/text_file.h"
@@ -270,9 +272,12 @@ TEST_P(FailingWriteTest, NoFileIsDamagedOrLost) {
        [](FakeWindow& w) { CreateData(w, w, FixedTime); }},
       {"AppData", "Dict.dat", [](FakeWindow& w) { AppData(w, w, FixedTime); }},
       {"ToJson", "Json.txt", [](FakeWindow& w) { ExportJson(w, w); }},
-      {"missing-word list at close", "Err.txt",
+      {"missing-word log at close", "Err.txt",
        [](FakeWindow&) {
-         SaveTextLines("Err.txt", {u"alpha", u"beta", u"gamma"});
+         MissingWordLogEnabled = true;
+         MissingWords = std::make_unique<MissingWordSet>("root");
+         MissingWords->Add(u"alpha");
+         SaveMissingWords();
        }},
       {"editor text at close", "Tmp.txt",
        [](FakeWindow&) { SaveEditorText("Tmp.txt", u"the new text\r\n"); }},
@@ -298,6 +303,8 @@ TEST_P(FailingWriteTest, NoFileIsDamagedOrLost) {
     EXPECT_EQ(Snapshot(), before);
     fs->Leave();
     window_.log.clear();
+    MissingWordLogEnabled = false;
+    MissingWords.reset();
   }
 }
 
