@@ -15,8 +15,7 @@ namespace orvane {
 namespace {
 
 bool IsUtf8Name(std::string_view name) {
-  return name == "UTF-8" || name == "utf-8" || name == "UTF8" ||
-         name == "utf8";
+  return name == "UTF-8" || name == "utf-8" || name == "UTF8" || name == "utf8";
 }
 
 // Owns one iconv conversion descriptor.
@@ -44,8 +43,8 @@ class Converter final {
     while (true) {
       char* dst = chunk.data();
       size_t dst_left = chunk.size();
-      const size_t rc = iconv(cd_, src_left ? &src : nullptr, &src_left, &dst,
-                              &dst_left);
+      const size_t rc =
+          iconv(cd_, src_left ? &src : nullptr, &src_left, &dst, &dst_left);
       const int error = rc == static_cast<size_t>(-1) ? errno : 0;
       out.append(chunk.data(), chunk.size() - dst_left);
       if (error == E2BIG) continue;
@@ -68,9 +67,9 @@ class Converter final {
 std::u16string FromUtf16LeBytes(std::string_view bytes) {
   std::u16string text(bytes.size() / 2, u'\0');
   for (size_t i = 0; i < text.size(); ++i) {
-    text[i] = static_cast<char16_t>(static_cast<uint8_t>(bytes[2 * i]) |
-                                    static_cast<uint8_t>(bytes[2 * i + 1])
-                                        << 8);
+    text[i] =
+        static_cast<char16_t>(static_cast<uint8_t>(bytes[2 * i]) |
+                              static_cast<uint8_t>(bytes[2 * i + 1]) << 8);
   }
   return text;
 }
@@ -114,8 +113,8 @@ CodePage::CodePage(std::string charset)
 std::u16string CodePage::Decode(std::string_view bytes) const {
   if (utf8_) return DecodeUtf8Lenient(bytes);
   Converter converter("UTF-16LE", charset_.c_str());
-  const std::string wide = converter.Run(
-      bytes, [](std::string& out, const char*, size_t) -> size_t {
+  const std::string wide =
+      converter.Run(bytes, [](std::string& out, const char*, size_t) -> size_t {
         out.append("\xFD\xFF", 2);  // U+FFFD, little-endian
         return 1;
       });
@@ -125,21 +124,18 @@ std::u16string CodePage::Decode(std::string_view bytes) const {
 std::string CodePage::Encode(std::u16string_view text) const {
   if (utf8_) return EncodeUtf8(text, U'?');
   Converter converter(charset_.c_str(), "UTF-16LE");
-  return converter.Run(ToUtf16LeBytes(text),
-                       [](std::string& out, const char* at,
-                          size_t left) -> size_t {
-                         out.push_back('?');
-                         // Skip the whole character: two code units for a
-                         // surrogate pair, one otherwise.
-                         const uint8_t high = left >= 2 ? at[1] : 0;
-                         const bool pair = high >= 0xD8 && high <= 0xDB &&
-                                           left >= 4 &&
-                                           (static_cast<uint8_t>(at[3]) >=
-                                                0xDC &&
-                                            static_cast<uint8_t>(at[3]) <=
-                                                0xDF);
-                         return pair ? 4 : 2;
-                       });
+  return converter.Run(
+      ToUtf16LeBytes(text),
+      [](std::string& out, const char* at, size_t left) -> size_t {
+        out.push_back('?');
+        // Skip the whole character: two code units for a
+        // surrogate pair, one otherwise.
+        const uint8_t high = left >= 2 ? at[1] : 0;
+        const bool pair = high >= 0xD8 && high <= 0xDB && left >= 4 &&
+                          (static_cast<uint8_t>(at[3]) >= 0xDC &&
+                           static_cast<uint8_t>(at[3]) <= 0xDF);
+        return pair ? 4 : 2;
+      });
 }
 
 }  // namespace orvane

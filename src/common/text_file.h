@@ -61,7 +61,8 @@ std::u16string LoadEditorText(const std::filesystem::path& path);
 
 // Writes the editor's text (lines separated by CR LF) as it stands, in the
 // system's code page without a byte-order mark. Throws as SaveTextLines.
-void SaveEditorText(const std::filesystem::path& path, std::u16string_view text);
+void SaveEditorText(const std::filesystem::path& path,
+                    std::u16string_view text);
 
 // The name of a line: the part before its first "=". A line without "=" or
 // one that begins with "=" has an empty name.

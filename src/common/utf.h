@@ -24,8 +24,6 @@ std::string EncodeUtf8(std::u16string_view text, char32_t substitute = 0xFFFD);
 inline std::u16string ToUtf16(std::string_view utf8) {
   return DecodeUtf8Lenient(utf8);
 }
-inline std::string ToUtf8(std::u16string_view text) {
-  return EncodeUtf8(text);
-}
+inline std::string ToUtf8(std::u16string_view text) { return EncodeUtf8(text); }
 
 }  // namespace orvane

@@ -49,6 +49,7 @@ std::u16string StoredText(const JsonValue* value);
 // or "(" (array and call forms, which the dictionary does not use), when the
 // path would nest deeper than kMaxTreeDepth, or when the root is not an
 // object. Never reports a failure.
-void PathPut(JsonValue& tree, std::u16string_view key, std::u16string_view text);
+void PathPut(JsonValue& tree, std::u16string_view key,
+             std::u16string_view text);
 
 }  // namespace orvane

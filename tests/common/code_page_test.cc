@@ -24,7 +24,9 @@ TEST(CodePageTest, SingleByteCodePageEncodesWhatItHasAndQuestionMarksTheRest) {
 TEST(CodePageTest, UndecodableBytesBecomeReplacementCharacters) {
   const CodePage gbk("GBK");
   EXPECT_EQ(gbk.Decode("\xD6\xD0"), u"中");
-  EXPECT_EQ(gbk.Decode("a\xFF" "b"), u"a\uFFFDb");
+  EXPECT_EQ(gbk.Decode("a\xFF"
+                       "b"),
+            u"a\uFFFDb");
   EXPECT_EQ(gbk.Decode("ab\xD6"), u"ab\uFFFD");  // cut short at the end
   EXPECT_EQ(gbk.Encode(u"中ˈ"), "\xD6\xD0?");
 }

@@ -27,13 +27,19 @@ TEST(DecodeTextFileTest, ByteOrderMarkChoosesTheEncoding) {
   const Case cases[] = {
       {"", u"", TextEncoding::kCodePage, false},
       {"\xFF\xFE", u"", TextEncoding::kUtf16Le, false},
-      {"\xFF\xFE" "a\0\x2C\x4E"sv, u"a丬", TextEncoding::kUtf16Le, false},
-      {"\xFF\xFE" "a\0b"sv, u"a", TextEncoding::kUtf16Le, false},  // odd byte
+      {"\xFF\xFE"
+       "a\0\x2C\x4E"sv,
+       u"a丬", TextEncoding::kUtf16Le, false},
+      {"\xFF\xFE"
+       "a\0b"sv,
+       u"a", TextEncoding::kUtf16Le, false},  // odd byte
       {"\xFE\xFF\0a\x4E\x2C"sv, u"a丬", TextEncoding::kUtf16Be, false},
       {"\xEF\xBB\xBF", u"", TextEncoding::kUtf8, false},
       {"\xEF\xBB\xBF\xC3\xA6x", u"æx", TextEncoding::kUtf8, false},
       // Strict UTF-8: one bad byte empties the whole text, without an error.
-      {"\xEF\xBB\xBF" "abc\xFF", u"", TextEncoding::kUtf8, true},
+      {"\xEF\xBB\xBF"
+       "abc\xFF",
+       u"", TextEncoding::kUtf8, true},
       {"\xEF\xBB\xBF\xC0\x80", u"", TextEncoding::kUtf8, true},
       // No mark: the code page (UTF-8 in the tests' C locale), lenient.
       {"\xC3\xA6\xFF", u"æ\uFFFD", TextEncoding::kCodePage, false},
@@ -41,8 +47,7 @@ TEST(DecodeTextFileTest, ByteOrderMarkChoosesTheEncoding) {
       {"\xFF\xFE\xBB\xBF", u"\uBFBB", TextEncoding::kUtf16Le, false},
       // A NUL ends the text, in every encoding.
       {"ab\0cd"sv, u"ab", TextEncoding::kCodePage, false},
-      {"\xFF\xFEx\0\0\0y\0"sv, u"x", TextEncoding::kUtf16Le,
-       false},
+      {"\xFF\xFEx\0\0\0y\0"sv, u"x", TextEncoding::kUtf16Le, false},
   };
   for (const Case& c : cases) {
     const TextFileContent content = DecodeTextFile(c.bytes);
@@ -90,9 +95,9 @@ TEST(LineNameValueTest, SplitAtTheFirstEqualsSign) {
     std::u16string line, name, value;
   };
   const Case cases[] = {
-      {u"cat=kat", u"cat", u"kat"},  {u"a=b=c", u"a", u"b=c"},
-      {u"cat=", u"cat", u""},        {u"=kat", u"", u""},
-      {u"cat", u"", u""},            {u"", u"", u""},
+      {u"cat=kat", u"cat", u"kat"}, {u"a=b=c", u"a", u"b=c"},
+      {u"cat=", u"cat", u""},       {u"=kat", u"", u""},
+      {u"cat", u"", u""},           {u"", u"", u""},
       {u" c = k ", u" c ", u" k "},
   };
   for (const Case& c : cases) {
@@ -114,7 +119,8 @@ TEST(TextFileIoTest, SaveWritesCrLfAfterEveryLineAndLoadReadsItBack) {
 TEST(TextFileIoTest, WritingUsesTheCodePageWithoutMark) {
   EXPECT_EQ(EncodeTextLines({u"café", u"ˈæ"}, CodePage("CP1252")),
             "caf\xE9\r\n?\xE6\r\n");
-  EXPECT_EQ(EncodeTextLines({u"ˈæ"}, CodePage("UTF-8")), "\xCB\x88\xC3\xA6\r\n");
+  EXPECT_EQ(EncodeTextLines({u"ˈæ"}, CodePage("UTF-8")),
+            "\xCB\x88\xC3\xA6\r\n");
 }
 
 TEST(TextFileIoTest, EditorTextKeepsItsLastBreakOrItsAbsence) {

@@ -30,7 +30,9 @@ TEST(Utf8StrictTest, AcceptsWellFormedAndRejectsEverythingElse) {
 }
 
 TEST(Utf8LenientTest, ReplacesEachBadByte) {
-  EXPECT_EQ(DecodeUtf8Lenient("a\xFF" "b\xC3"), u"a\uFFFDb\uFFFD");
+  EXPECT_EQ(DecodeUtf8Lenient("a\xFF"
+                              "b\xC3"),
+            u"a\uFFFDb\uFFFD");
   EXPECT_EQ(DecodeUtf8Lenient("\xED\xA0\x80"), u"\uFFFD\uFFFD\uFFFD");
 }
 
@@ -39,7 +41,9 @@ TEST(Utf8EncodeTest, PairsBecomeOneCharacterAndLoneSurrogatesTheSubstitute) {
   EXPECT_EQ(EncodeUtf8(u"ˈæ"), "\xCB\x88\xC3\xA6");
   const std::u16string lone = {u'a', char16_t{0xD800}, u'b', char16_t{0xDC00}};
   EXPECT_EQ(EncodeUtf8(lone, U'?'), "a?b?");
-  EXPECT_EQ(EncodeUtf8(lone), "a\xEF\xBF\xBD" "b\xEF\xBF\xBD");
+  EXPECT_EQ(EncodeUtf8(lone),
+            "a\xEF\xBF\xBD"
+            "b\xEF\xBF\xBD");
 }
 
 }  // namespace

@@ -67,15 +67,17 @@ TEST(DictionaryFileTest, TextIsCompactAsciiWithTheEscapes) {
 TEST(DictionaryFileTest, ForeignFilesLoadAsTheReaderSays) {
   ScopedWorkingDirectory dir;
   // Members in any order, duplicates, other kinds, trailing bytes counted n.
-  WriteBytes("Dict.dat", Pack(R"({"_03":{"c":{"cat":"old","cow":[1,{"x":null}],)"
-                              R"("cat":"kat"}},"_01":{"a":true}} trailing)"));
+  WriteBytes("Dict.dat",
+             Pack(R"({"_03":{"c":{"cat":"old","cow":[1,{"x":null}],)"
+                  R"("cat":"kat"}},"_01":{"a":true}} trailing)"));
   std::unique_ptr<JsonValue> tree = LoadDictionaryFile();
   ASSERT_NE(tree, nullptr);
   EXPECT_EQ(PathGet(*tree, u"_03.c.cat"), u"kat");
   EXPECT_EQ(PathGet(*tree, u"_03.c.cow"), u"[1,{\"x\":null}]");
   EXPECT_EQ(PathGet(*tree, u"_01.a"), u"true");
-  EXPECT_EQ(CompactJson(*tree),
-            R"({"_03":{"c":{"cow":[1,{"x":null}],"cat":"kat"}},"_01":{"a":true}})");
+  EXPECT_EQ(
+      CompactJson(*tree),
+      R"({"_03":{"c":{"cow":[1,{"x":null}],"cat":"kat"}},"_01":{"a":true}})");
 
   struct Case {
     std::string name, bytes;

@@ -120,9 +120,8 @@ TEST(PathPutTest, PathsDeeperThanTheTreeLimitStoreNothing) {
 }
 
 TEST(PathGetTest, MissingPartsGiveEmptyTextAndOtherKindsTheirJson) {
-  JsonValue tree =
-      Tree(R"({"_05":{"h":{"hello":"x","hullo":[1,true,null,2.5],)"
-           R"("hallo":{"a":"b"},"hillo":""}}})");
+  JsonValue tree = Tree(R"({"_05":{"h":{"hello":"x","hullo":[1,true,null,2.5],)"
+                        R"("hallo":{"a":"b"},"hillo":""}}})");
   EXPECT_EQ(PathGet(tree, u"_05.h.hello"), u"x");
   EXPECT_EQ(PathGet(tree, u"_05.h.hullo"), u"[1,true,null,2.5]");
   EXPECT_EQ(PathGet(tree, u"_05.h.hallo"), u"{\"a\":\"b\"}");
