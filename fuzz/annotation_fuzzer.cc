@@ -13,7 +13,7 @@
 #include <string_view>
 
 #include "annotation/annotate.h"
-#include "annotation/annotation_view.h"
+#include "annotation/fragment_view.h"
 #include "annotation/missing_word_set.h"
 #include "annotation/ruby_markup.h"
 #include "annotation/transcription_lookup.h"
@@ -30,31 +30,9 @@ namespace {
 
 using fuzz::Check;
 
-// Keeps the last fragment shown; everything else is of no interest here.
-class LastFragmentView final : public AnnotationView {
- public:
-  void SetBusyCursor() override {}
-  void SetDefaultCursor() override {}
-  void ClearEditFields() override {}
-  void SetEditFields(std::u16string_view, std::u16string_view) override {}
-  void ShowStatus(std::u16string_view fragment) override {
-    fragment_ = fragment;
-  }
-  const std::u16string& fragment() const { return fragment_; }
-
- private:
-  std::u16string fragment_;
-};
-
 std::u16string TextOf(std::string_view bytes, bool utf16) {
-  if (!utf16) return DecodeUtf8Lenient(bytes);
-  std::u16string text(bytes.size() / 2, u'\0');
-  for (size_t i = 0; i < text.size(); ++i) {
-    text[i] =
-        static_cast<char16_t>(static_cast<uint8_t>(bytes[2 * i]) |
-                              static_cast<uint8_t>(bytes[2 * i + 1]) << 8);
-  }
-  return text;
+  return utf16 ? DecodeUtf16(bytes, /*big_endian=*/false)
+               : DecodeUtf8Lenient(bytes);
 }
 
 // A dictionary that knows the words of `words` whose bit in `known` is set,
@@ -97,7 +75,7 @@ void CheckPipeline(const std::u16string& text, uint32_t known) {
   const std::u16string markup = BuildRubyMarkup(text, found);
   Check(markup == testing::SequentialRubyMarkup(text, found),
         "markup equals the sequential replacement");
-  LastFragmentView view;
+  FragmentView view;
   AnnotateAndShow(text, view);
   Check(view.fragment() == markup, "AnnotateAndShow shows the same markup");
 }

@@ -103,11 +103,6 @@ Candidates FindCandidates(std::u16string_view text, const FoundList& found) {
   size_t longest = 0;
   const auto index = IndexWords(found, longest);
   std::vector<std::pair<uint32_t, Span>> hits;  // entry and span, text order
-  auto is_boundary = [text](size_t pos) {
-    const bool before = pos > 0 && IsWordChar(text[pos - 1]);
-    const bool after = pos < text.size() && IsWordChar(text[pos]);
-    return before != after;
-  };
   std::vector<size_t> boundaries;
   size_t run_start = 0;
   while (!index.empty() && run_start < text.size()) {
@@ -115,13 +110,10 @@ Candidates FindCandidates(std::u16string_view text, const FoundList& found) {
       ++run_start;
       continue;
     }
-    size_t run_end = run_start;
-    while (run_end < text.size() && IsWordPatternChar(text[run_end])) {
-      ++run_end;
-    }
+    const size_t run_end = PatternRunEnd(text, run_start);
     boundaries.clear();
     for (size_t pos = run_start; pos <= run_end; ++pos) {
-      if (is_boundary(pos)) boundaries.push_back(pos);
+      if (IsWordBoundary(text, pos)) boundaries.push_back(pos);
     }
     for (size_t a = 0; a < boundaries.size(); ++a) {
       for (size_t b = a + 1;

@@ -9,14 +9,6 @@
 namespace orvane {
 namespace {
 
-// Whether a word boundary lies before position `pos` of `text`; outside the
-// text counts as a non-word character.
-bool IsBoundary(std::u16string_view text, size_t pos) {
-  const bool before = pos > 0 && IsWordChar(text[pos - 1]);
-  const bool after = pos < text.size() && IsWordChar(text[pos]);
-  return before != after;
-}
-
 // The place of a key character in the key order: "-" (only at the start of
 // the keys of long words), "=", the digits, the letters without regard to
 // case, then anything else by its code.
@@ -109,17 +101,14 @@ std::vector<WordMatch> FindWordMatches(std::u16string_view text) {
       ++run_start;
       continue;
     }
-    size_t run_end = run_start;
-    while (run_end < text.size() && IsWordPatternChar(text[run_end])) {
-      ++run_end;
-    }
+    const size_t run_end = PatternRunEnd(text, run_start);
     // A match cannot leave its run, and the scan goes on at its end, so a
     // run holds at most one match: from its first boundary to its last one
     // (greedy repetition cut back to a boundary).
     size_t end = run_end;
-    while (end > run_start && !IsBoundary(text, end)) --end;
+    while (end > run_start && !IsWordBoundary(text, end)) --end;
     size_t start = run_start;
-    while (start < end && !IsBoundary(text, start)) ++start;
+    while (start < end && !IsWordBoundary(text, start)) ++start;
     if (start < end) matches.push_back({start, end - start});
     run_start = run_end;
   }

@@ -35,6 +35,22 @@ inline bool IsWordPatternChar(char16_t c) {
 // and digits and the underscore.
 inline bool IsWordChar(char16_t c) { return IsAsciiAlnum(c) || c == u'_'; }
 
+// True when a word boundary lies at `pos` (0 to text.size()): exactly one of
+// the characters beside it is a word character; outside the text counts as
+// none.
+inline bool IsWordBoundary(std::u16string_view text, size_t pos) {
+  const bool before = pos > 0 && IsWordChar(text[pos - 1]);
+  const bool after = pos < text.size() && IsWordChar(text[pos]);
+  return before != after;
+}
+
+// The end of the run of word-pattern characters that starts at `start`
+// (`start` itself when text[start] is none).
+inline size_t PatternRunEnd(std::u16string_view text, size_t start) {
+  while (start < text.size() && IsWordPatternChar(text[start])) ++start;
+  return start;
+}
+
 // The matches of \b[A-Za-z0-9'-]+\b in `text`, left to right, as a
 // backtracking engine with greedy repetition and ASCII word boundaries finds
 // them. Time linear in the text.

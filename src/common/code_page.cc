@@ -64,16 +64,6 @@ class Converter final {
   iconv_t cd_;
 };
 
-std::u16string FromUtf16LeBytes(std::string_view bytes) {
-  std::u16string text(bytes.size() / 2, u'\0');
-  for (size_t i = 0; i < text.size(); ++i) {
-    text[i] =
-        static_cast<char16_t>(static_cast<uint8_t>(bytes[2 * i]) |
-                              static_cast<uint8_t>(bytes[2 * i + 1]) << 8);
-  }
-  return text;
-}
-
 std::string ToUtf16LeBytes(std::u16string_view text) {
   std::string bytes(text.size() * 2, '\0');
   for (size_t i = 0; i < text.size(); ++i) {
@@ -118,7 +108,7 @@ std::u16string CodePage::Decode(std::string_view bytes) const {
         out.append("\xFD\xFF", 2);  // U+FFFD, little-endian
         return 1;
       });
-  return FromUtf16LeBytes(wide);
+  return DecodeUtf16(wide, /*big_endian=*/false);
 }
 
 std::string CodePage::Encode(std::u16string_view text) const {

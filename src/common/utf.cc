@@ -128,4 +128,15 @@ std::string EncodeUtf8(std::u16string_view text, char32_t substitute) {
   return out;
 }
 
+std::u16string DecodeUtf16(std::string_view bytes, bool big_endian) {
+  std::u16string text(bytes.size() / 2, u'\0');
+  for (size_t i = 0; i < text.size(); ++i) {
+    const auto first = static_cast<uint8_t>(bytes[2 * i]);
+    const auto second = static_cast<uint8_t>(bytes[2 * i + 1]);
+    text[i] = big_endian ? static_cast<char16_t>(first << 8 | second)
+                         : static_cast<char16_t>(second << 8 | first);
+  }
+  return text;
+}
+
 }  // namespace orvane

@@ -20,6 +20,10 @@ std::u16string DecodeUtf8Lenient(std::string_view bytes);
 // `substitute`.
 std::string EncodeUtf8(std::u16string_view text, char32_t substitute = 0xFFFD);
 
+// Decodes UTF-16 bytes, little-endian unless `big_endian`; an odd last byte
+// is ignored.
+std::u16string DecodeUtf16(std::string_view bytes, bool big_endian);
+
 // Shorthands for the common case of valid text.
 inline std::u16string ToUtf16(std::string_view utf8) {
   return DecodeUtf8Lenient(utf8);

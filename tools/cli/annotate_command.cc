@@ -1,6 +1,7 @@
 #include <cstdio>
 
 #include "annotation/annotate.h"
+#include "annotation/fragment_view.h"
 #include "annotation/missing_words.h"
 #include "annotation/page.h"
 #include "cli/commands.h"
@@ -9,26 +10,6 @@
 #include "dictionary/json_value.h"
 
 namespace orvane::cli {
-namespace {
-
-// The view of one annotation: keeps the fragment, ignores the rest.
-class FragmentKeeper final : public AnnotationView {
- public:
-  void SetBusyCursor() override {}
-  void SetDefaultCursor() override {}
-  void ClearEditFields() override {}
-  void SetEditFields(std::u16string_view, std::u16string_view) override {}
-  void ShowStatus(std::u16string_view fragment) override {
-    fragment_ = fragment;
-  }
-
-  const std::u16string& fragment() const { return fragment_; }
-
- private:
-  std::u16string fragment_;
-};
-
-}  // namespace
 
 int AnnotateCommand(const Args& args) {
   bool page = false;
@@ -46,7 +27,7 @@ int AnnotateCommand(const Args& args) {
   Dictionary = LoadStartupDictionary();
   StartMissingWordLog();
   const std::u16string text = ReadInputText(file);
-  FragmentKeeper view;
+  FragmentView view;
   AnnotateAndShow(text, view);
   if (page) {
     const std::string document = PageWithFragment(view.fragment());
