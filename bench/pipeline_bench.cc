@@ -26,17 +26,27 @@ void SetTextCounters(benchmark::State& state, const std::u16string& text) {
       static_cast<double>(CollectTranscriptions(words).size());
 }
 
-// Extract, collect and build, as AnnotateAndShow runs them.
-void Pipeline(benchmark::State& state, size_t lines) {
+// Extract, collect and build on the first `lines` lines of the article, with
+// `build` making the markup.
+template <typename Build>
+void RunPipeline(benchmark::State& state, size_t lines, Build build) {
   LoadedDictionary();
   const std::u16string& text = Article(lines);
   for (auto _ : state) {
     const WordList words = ExtractWords(text);
     const FoundList found = CollectTranscriptions(words);
-    const std::u16string markup = BuildRubyMarkup(text, found);
+    const std::u16string markup = build(text, found);
     benchmark::DoNotOptimize(markup.data());
   }
   SetTextCounters(state, text);
+}
+
+// Extract, collect and build, as AnnotateAndShow runs them.
+void Pipeline(benchmark::State& state, size_t lines) {
+  RunPipeline(state, lines,
+              [](std::u16string_view text, const FoundList& found) {
+                return BuildRubyMarkup(text, found);
+              });
 }
 
 // The three stages one by one, to see where the pipeline's time goes.
@@ -69,15 +79,10 @@ void BuildStage(benchmark::State& state, size_t lines) {
 
 // The same work with the markup built by the sequential two-pass oracle.
 void SequentialOracle(benchmark::State& state, size_t lines) {
-  LoadedDictionary();
-  const std::u16string& text = Article(lines);
-  for (auto _ : state) {
-    const WordList words = ExtractWords(text);
-    const FoundList found = CollectTranscriptions(words);
-    const std::u16string markup = testing::SequentialRubyMarkup(text, found);
-    benchmark::DoNotOptimize(markup.data());
-  }
-  SetTextCounters(state, text);
+  RunPipeline(state, lines,
+              [](std::u16string_view text, const FoundList& found) {
+                return testing::SequentialRubyMarkup(text, found);
+              });
 }
 
 // The window's double-click on the whole text, from the handler's call to
