@@ -71,8 +71,11 @@ TEST_F(AnnotateAndShowTest, NoneOrSeveralFoundWordsLeaveTheFieldsEmpty) {
 // A text whose word list has `count` entries.
 std::u16string TextOfWords(int count) {
   std::u16string text;
-  for (int i = 0; i < count; ++i)
-    text += u"w" + ToUtf16(std::to_string(i)) + u" ";
+  for (int i = 0; i < count; ++i) {
+    text += u'w';
+    text += ToUtf16(std::to_string(i));
+    text += u' ';
+  }
   return text;
 }
 

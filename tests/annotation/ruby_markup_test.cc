@@ -104,7 +104,9 @@ TEST(BuildRubyMarkupTest, NoLimitOnTheNumberOfEntries) {
   FoundList found;
   std::u16string text;
   for (int i = 0; i < 100100; ++i) {
-    found.push_back({u"w" + ToUtf16(std::to_string(i)), u"t"});
+    std::u16string word = u"w";
+    word += ToUtf16(std::to_string(i));
+    found.push_back({word, u"t"});
   }
   text = u"w100001 w10000 w99999";
   EXPECT_EQ(BuildRubyMarkup(text, found), Ruby(u"w100001", u"t") + u" " +
