@@ -15,7 +15,8 @@ std::u16string ArgText(std::string_view arg) {
 }
 
 std::u16string ReadInputText(const std::string& file) {
-  if (file != "-") return NormalizeLineBreaks(ReadTextFile(file).text);
+  // A file is read as the editor reads "Tmp.txt".
+  if (file != "-") return LoadEditorText(file);
   std::string bytes;
   char buffer[1 << 16];
   size_t count;
