@@ -8,12 +8,12 @@
 #include "article.h"
 #include "common/error.h"
 #include "common/file_io.h"
-#include "common/program_state.h"
 #include "common/text_file.h"
 #include "dictionary/dictionary_file.h"
 #include "dictionary/json_writer.h"
 #include "maintenance/json_export.h"
 #include "maintenance/word_list_import.h"
+#include "state/program_state.h"
 
 namespace orvane::bench {
 namespace {

@@ -13,7 +13,6 @@
 #include <vector>
 
 #include "bench_data.h"
-#include "common/program_state.h"
 #include "counting_allocator.h"
 #include "dictionary/dictionary_file.h"
 #include "dictionary/json_reader.h"
@@ -21,6 +20,7 @@
 #include "dictionary/unit2.h"
 #include "maintenance/json_export.h"
 #include "maintenance/word_list_import.h"
+#include "state/program_state.h"
 
 namespace orvane::bench {
 namespace {

@@ -14,16 +14,16 @@
 
 #include "annotation/annotate.h"
 #include "annotation/fragment_view.h"
-#include "annotation/missing_word_set.h"
 #include "annotation/ruby_markup.h"
 #include "annotation/transcription_lookup.h"
 #include "annotation/word_extraction.h"
-#include "common/program_state.h"
 #include "common/utf.h"
 #include "dictionary/entry_key.h"
 #include "dictionary/json_value.h"
 #include "fuzz_check.h"
 #include "oracle/sequential_oracle.h"
+#include "state/missing_word_set.h"
+#include "state/program_state.h"
 
 namespace orvane {
 namespace {

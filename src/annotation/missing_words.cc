@@ -5,10 +5,10 @@
 #include <system_error>
 #include <vector>
 
-#include "annotation/missing_word_set.h"
 #include "common/file_io.h"
-#include "common/program_state.h"
 #include "common/text_file.h"
+#include "state/missing_word_set.h"
+#include "state/program_state.h"
 
 namespace orvane {
 namespace {

@@ -1,10 +1,15 @@
 #include "annotation/transcription_lookup.h"
 
-#include "annotation/missing_word_set.h"
-#include "common/program_state.h"
 #include "dictionary/dictionary.h"
+#include "state/missing_word_set.h"
+#include "state/program_state.h"
 
 namespace orvane {
+
+std::u16string LookupTranscription(std::u16string_view word) {
+  if (!Dictionary) return {};
+  return FindTranscription(*Dictionary, word);
+}
 
 FoundList CollectTranscriptions(const WordList& words) {
   FoundList found;

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "common/program_state.h"
 #include "dictionary/entry_key.h"
 
 namespace orvane {
@@ -36,11 +35,6 @@ std::u16string FindTranscription(const JsonValue& tree,
     words = &initial->object();
   }
   return StoredText(words->Find(prepared));
-}
-
-std::u16string LookupTranscription(std::u16string_view word) {
-  if (!Dictionary) return {};
-  return FindTranscription(*Dictionary, word);
 }
 
 }  // namespace orvane

@@ -13,8 +13,4 @@ namespace orvane {
 std::u16string FindTranscription(const JsonValue& tree,
                                  std::u16string_view word);
 
-// The transcription of a word in the program's Dictionary; the empty text
-// when there is none or no Dictionary is loaded.
-std::u16string LookupTranscription(std::u16string_view word);
-
 }  // namespace orvane

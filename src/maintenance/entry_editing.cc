@@ -1,7 +1,7 @@
 #include "maintenance/entry_editing.h"
 
-#include "common/program_state.h"
 #include "dictionary/entry_key.h"
+#include "state/program_state.h"
 
 namespace orvane {
 

@@ -8,9 +8,9 @@
 #include <vector>
 
 #include "common/file_io.h"
-#include "common/program_state.h"
 #include "dictionary/json_writer.h"
 #include "maintenance/status_texts.h"
+#include "state/program_state.h"
 
 namespace orvane {
 namespace {

@@ -2,10 +2,10 @@
 
 #include "common/error.h"
 #include "common/file_io.h"
-#include "common/program_state.h"
 #include "common/text_file.h"
 #include "dictionary/entry_key.h"
 #include "maintenance/status_texts.h"
+#include "state/program_state.h"
 
 namespace orvane {
 namespace {

@@ -1,4 +1,4 @@
-#include "help_page.h"
+#include "window/help_page.h"
 
 #include <QCoreApplication>
 #include <QDir>

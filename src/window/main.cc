@@ -3,8 +3,8 @@
 #include <QApplication>
 #include <QtGlobal>
 
-#include "fonts.h"
-#include "unit1.h"
+#include "window/fonts.h"
+#include "window/unit1.h"
 
 int main(int argc, char** argv) {
   // Chromium refuses to start its sandbox as root; only then is it off.

@@ -1,4 +1,4 @@
-#include "memo_lines.h"
+#include "window/memo_lines.h"
 
 #include <QPlainTextDocumentLayout>
 #include <QPlainTextEdit>

@@ -1,4 +1,4 @@
-#include "page_view.h"
+#include "window/page_view.h"
 
 #include <QContextMenuEvent>
 #include <QFile>
@@ -10,7 +10,7 @@
 #include <QWebEngineSettings>
 
 #include "common/error.h"
-#include "fonts.h"
+#include "window/fonts.h"
 
 // The resource file window.qrc is compiled into the static library; its
 // initialiser must be called by name.

@@ -1,4 +1,4 @@
-#include "shortcuts.h"
+#include "window/shortcuts.h"
 
 #include <QKeyEvent>
 #include <QWidget>

@@ -1,13 +1,11 @@
-#include "unit1.h"
+#include "window/unit1.h"
 
 #include <QApplication>
 #include <QCloseEvent>
 #include <QDesktopServices>
 #include <QFrame>
-#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
-#include <QMenu>
 #include <QPushButton>
 #include <QSplitter>
 #include <QTextCursor>
@@ -19,15 +17,15 @@
 #include "annotation/annotate.h"
 #include "annotation/missing_words.h"
 #include "common/error.h"
-#include "common/program_state.h"
 #include "common/text_file.h"
 #include "dictionary/dictionary_file.h"
-#include "fonts.h"
-#include "help_page.h"
 #include "maintenance/entry_editing.h"
 #include "maintenance/json_export.h"
 #include "maintenance/word_list_import.h"
-#include "page_view.h"
+#include "state/program_state.h"
+#include "window/fonts.h"
+#include "window/help_page.h"
+#include "window/page_view.h"
 
 namespace orvane {
 namespace {
@@ -67,53 +65,6 @@ bool FileExists(const char* name) {
 }
 
 }  // namespace
-
-TMemo::TMemo(QWidget* parent) : QPlainTextEdit(parent) {
-  setLineWrapMode(QPlainTextEdit::WidgetWidth);
-  setWordWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
-  setTabChangesFocus(true);
-  setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
-  setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-}
-
-void TMemo::keyPressEvent(QKeyEvent* event) {
-  emit KeyDown(event->key());
-  const bool is_enter =
-      event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
-  if (is_enter && (event->modifiers() & Qt::ShiftModifier)) {
-    // Shift+Enter would insert a line separator inside the paragraph, a
-    // break that the editor's text could not carry as CR LF.
-    QKeyEvent plain(event->type(), event->key(),
-                    event->modifiers() & ~Qt::ShiftModifier, event->text(),
-                    event->isAutoRepeat(), event->count());
-    QPlainTextEdit::keyPressEvent(&plain);
-    event->setAccepted(plain.isAccepted());
-    return;
-  }
-  QPlainTextEdit::keyPressEvent(event);
-}
-
-void TMemo::mouseReleaseEvent(QMouseEvent* event) {
-  QPlainTextEdit::mouseReleaseEvent(event);
-  emit MouseUp();
-  if (event->button() == Qt::RightButton) {
-    // The menu follows the release, as the annotation of a right-click
-    // comes first.
-    std::unique_ptr<QMenu> menu(createStandardContextMenu(event->pos()));
-    menu->exec(event->globalPosition().toPoint());
-  }
-}
-
-void TMemo::mouseDoubleClickEvent(QMouseEvent* event) {
-  QPlainTextEdit::mouseDoubleClickEvent(event);
-  if (event->button() == Qt::LeftButton) emit DblClick();
-}
-
-void TMemo::contextMenuEvent(QContextMenuEvent* event) {
-  // A right press asks for the menu; it opens on the release instead.
-  if (event->reason() == QContextMenuEvent::Mouse) return;
-  QPlainTextEdit::contextMenuEvent(event);
-}
 
 TForm1::TForm1(std::unique_ptr<Dialogs> dialogs, QWidget* parent)
     : QWidget(parent), dialogs_(std::move(dialogs)) {

@@ -1,16 +1,16 @@
 #pragma once
 
-#include <QPlainTextEdit>
 #include <QWidget>
 #include <functional>
 #include <memory>
 #include <string_view>
 
 #include "annotation/annotation_view.h"
-#include "dialogs.h"
 #include "maintenance/pending_events.h"
-#include "memo_lines.h"
-#include "shortcuts.h"
+#include "window/dialogs.h"
+#include "window/memo_lines.h"
+#include "window/shortcuts.h"
+#include "window/t_memo.h"
 
 class QFrame;
 class QLabel;
@@ -32,31 +32,6 @@ inline constexpr char kSaveDictionaryQuestion[] = "数据词典已被修改, 是
 inline constexpr char kDesignedEditorText[] = "Welcome";
 // The double-click annotates at most this many lines of the editor.
 inline constexpr int kDoubleClickLines = 200;
-
-// The editor Memo1: a word-wrapping plain-text editor that reports the
-// events the window annotates on. Enter always starts a new paragraph (also
-// with Shift held), and Tab moves the focus instead of being inserted.
-class TMemo final : public QPlainTextEdit {
-  Q_OBJECT
-
- public:
-  explicit TMemo(QWidget* parent = nullptr);
-
- signals:
-  // A key is pressed, before the editor acts on it.
-  void KeyDown(int key);
-  // A mouse button is released, after the editor has moved the caret and
-  // the selection. A right-button release then opens the context menu.
-  void MouseUp();
-  // A left double-click, after the editor has selected the word under it.
-  void DblClick();
-
- protected:
-  void keyPressEvent(QKeyEvent* event) override;
-  void mouseReleaseEvent(QMouseEvent* event) override;
-  void mouseDoubleClickEvent(QMouseEvent* event) override;
-  void contextMenuEvent(QContextMenuEvent* event) override;
-};
 
 // The main window: the HTML view, the splitter, the editor and the bar with
 // the two entry fields, the add-or-modify button and the help link. It

@@ -7,10 +7,10 @@
 #include <string>
 #include <utility>
 
-#include "annotation/missing_word_set.h"
-#include "common/program_state.h"
 #include "dictionary/entry_key.h"
 #include "dictionary/json_value.h"
+#include "state/missing_word_set.h"
+#include "state/program_state.h"
 
 namespace orvane::testing {
 

@@ -3,10 +3,10 @@
 #include <gtest/gtest.h>
 
 #include "common/error.h"
-#include "common/program_state.h"
 #include "dictionary/entry_key.h"
 #include "dictionary/json_writer.h"
 #include "maintenance/fake_window.h"
+#include "state/program_state.h"
 
 namespace orvane {
 namespace {

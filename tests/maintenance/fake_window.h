@@ -7,10 +7,10 @@
 #include <vector>
 
 #include "annotation/annotation_view.h"
-#include "common/program_state.h"
 #include "dictionary/json_value.h"
 #include "maintenance/pending_events.h"
 #include "maintenance/status_texts.h"
+#include "state/program_state.h"
 
 namespace orvane::testing {
 

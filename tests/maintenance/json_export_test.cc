@@ -5,10 +5,10 @@
 #include <sys/stat.h>
 
 #include "common/error.h"
-#include "common/program_state.h"
 #include "dictionary/entry_key.h"
 #include "dictionary/json_reader.h"
 #include "maintenance/fake_window.h"
+#include "state/program_state.h"
 #include "support/temp_dir.h"
 
 namespace orvane {

@@ -4,11 +4,11 @@
 #include <sys/stat.h>
 
 #include "common/error.h"
-#include "common/program_state.h"
 #include "dictionary/dictionary_file.h"
 #include "dictionary/entry_key.h"
 #include "dictionary/json_writer.h"
 #include "maintenance/fake_window.h"
+#include "state/program_state.h"
 #include "support/temp_dir.h"
 
 namespace orvane {

@@ -14,10 +14,8 @@
 #include <string>
 #include <vector>
 
-#include "annotation/missing_word_set.h"
 #include "annotation/missing_words.h"
 #include "common/error.h"
-#include "common/program_state.h"
 #include "common/text_file.h"
 #include "dictionary/dictionary_file.h"
 #include "dictionary/entry_key.h"
@@ -27,6 +25,8 @@
 #include "maintenance/json_export.h"
 #include "maintenance/word_list_import.h"
 #include "robustness/failing_file_system.h"
+#include "state/missing_word_set.h"
+#include "state/program_state.h"
 #include "support/temp_dir.h"
 
 namespace orvane {

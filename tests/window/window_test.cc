@@ -22,17 +22,18 @@
 #include <string>
 
 #include "annotation/annotate.h"
-#include "common/program_state.h"
+#include "annotation/transcription_lookup.h"
 #include "common/text_file.h"
-#include "dialogs.h"
 #include "dictionary/dictionary.h"
 #include "dictionary/dictionary_file.h"
-#include "fonts.h"
-#include "help_page.h"
 #include "maintenance/json_export.h"
-#include "page_view.h"
-#include "shortcuts.h"
-#include "unit1.h"
+#include "state/program_state.h"
+#include "window/dialogs.h"
+#include "window/fonts.h"
+#include "window/help_page.h"
+#include "window/page_view.h"
+#include "window/shortcuts.h"
+#include "window/unit1.h"
 #include "window_test_support.h"
 
 Q_DECLARE_METATYPE(orvane::Command)

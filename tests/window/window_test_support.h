@@ -16,11 +16,11 @@
 #include <vector>
 
 #include "annotation/annotation_view.h"
-#include "dialogs.h"
 #include "dictionary/dictionary_file.h"
 #include "dictionary/json_value.h"
 #include "maintenance/word_list_import.h"
-#include "page_view.h"
+#include "window/dialogs.h"
+#include "window/page_view.h"
 
 namespace orvane::testing {
 

@@ -1,8 +1,8 @@
 #include "cli/commands.h"
-#include "common/program_state.h"
 #include "dictionary/dictionary_file.h"
 #include "dictionary/entry_key.h"
 #include "maintenance/entry_editing.h"
+#include "state/program_state.h"
 
 namespace orvane::cli {
 

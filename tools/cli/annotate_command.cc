@@ -5,9 +5,9 @@
 #include "annotation/missing_words.h"
 #include "annotation/page.h"
 #include "cli/commands.h"
-#include "common/program_state.h"
 #include "dictionary/dictionary_file.h"
 #include "dictionary/json_value.h"
+#include "state/program_state.h"
 
 namespace orvane::cli {
 

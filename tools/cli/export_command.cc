@@ -1,7 +1,7 @@
 #include "cli/commands.h"
-#include "common/program_state.h"
 #include "dictionary/dictionary_file.h"
 #include "maintenance/json_export.h"
+#include "state/program_state.h"
 
 namespace orvane::cli {
 

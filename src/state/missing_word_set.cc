@@ -1,4 +1,4 @@
-#include "annotation/missing_word_set.h"
+#include "state/missing_word_set.h"
 
 #include <unicode/coll.h>
 #include <unicode/locid.h>

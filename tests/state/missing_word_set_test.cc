@@ -1,4 +1,4 @@
-#include "annotation/missing_word_set.h"
+#include "state/missing_word_set.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>

@@ -1,8 +1,8 @@
-#include "common/program_state.h"
+#include "state/program_state.h"
 
-#include "annotation/missing_word_set.h"
 #include "common/error.h"
 #include "dictionary/json_value.h"
+#include "state/missing_word_set.h"
 
 namespace orvane {
 
