@@ -10,13 +10,42 @@
 
 namespace orvane {
 
+namespace {
+
+[[noreturn]] void ThrowTooLarge(const std::filesystem::path& path,
+                                const std::string& why) {
+  throw Error("Dictionary file \"" + FullFileName(path) +
+              "\" is too large: " + why);
+}
+
+}  // namespace
+
+size_t MaxDictionaryTreeBytes(size_t text_bytes) {
+  return 2 * text_bytes + (size_t{64} << 20);
+}
+
 std::unique_ptr<JsonValue> LoadDictionaryFile(
     const std::filesystem::path& path) {
   std::string buffer = ReadFileBytes(path);
+  // Refused before anything is unpacked, so a forged length costs nothing.
+  if (buffer.size() >= 4 && PackedLength(buffer) > kMaxDictionaryTextBytes) {
+    ThrowTooLarge(path, "it declares " + std::to_string(PackedLength(buffer)) +
+                            " bytes of text, more than the " +
+                            std::to_string(kMaxDictionaryTextBytes) +
+                            " bytes (1 GiB) a dictionary may have.");
+  }
   UnpackStream(buffer);
-  std::optional<JsonValue> tree = ParseJson(buffer);
-  if (!tree) return nullptr;
-  return std::make_unique<JsonValue>(std::move(*tree));
+  JsonParseResult parsed =
+      ParseJsonWithin(buffer, MaxDictionaryTreeBytes(buffer.size()));
+  if (parsed.over_budget) {
+    ThrowTooLarge(path,
+                  "its " + std::to_string(buffer.size()) +
+                      " bytes of text would take more than " +
+                      std::to_string(MaxDictionaryTreeBytes(buffer.size())) +
+                      " bytes of memory as a dictionary.");
+  }
+  if (!parsed.value) return nullptr;
+  return std::make_unique<JsonValue>(std::move(*parsed.value));
 }
 
 std::unique_ptr<JsonValue> LoadStartupDictionary(

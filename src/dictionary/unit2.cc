@@ -46,13 +46,18 @@ void PackStream(std::string& buffer) {
   buffer.swap(packed);
 }
 
-void UnpackStream(std::string& buffer) {
-  if (buffer.empty()) return;
+uint32_t PackedLength(std::string_view buffer) {
   if (buffer.size() < 4) throw Error("Stream read error");
   uint32_t n = 0;
   for (int i = 0; i < 4; ++i) {
     n |= static_cast<uint32_t>(static_cast<uint8_t>(buffer[i])) << (8 * i);
   }
+  return n;
+}
+
+void UnpackStream(std::string& buffer) {
+  if (buffer.empty()) return;
+  const uint32_t n = PackedLength(buffer);
 
   std::string text;
   text.reserve(static_cast<size_t>(
@@ -64,19 +69,32 @@ void UnpackStream(std::string& buffer) {
   stream.next_in = reinterpret_cast<Bytef*>(buffer.data() + 4);
   size_t in_left = buffer.size() - 4;
   char chunk[1 << 16];
-  while (text.size() < n) {
+  // Once n bytes are out, one more byte is asked for: the stream either
+  // yields it (it is longer than n, and the rest is not read) or must come
+  // to its proper end, which checks its Adler-32. So a stream cut short
+  // after its last text byte, or one whose checksum does not match, fails
+  // like any other damaged stream.
+  bool stream_goes_on = false;
+  while (!stream_goes_on) {
     const size_t in_piece =
         std::min<size_t>(in_left, std::numeric_limits<uInt>::max());
     stream.avail_in = static_cast<uInt>(in_piece);
-    const size_t want = std::min<size_t>(sizeof chunk, n - text.size());
+    const bool past_n = text.size() == n;
+    const size_t want =
+        past_n ? 1 : std::min<size_t>(sizeof chunk, n - text.size());
     stream.next_out = reinterpret_cast<Bytef*>(chunk);
     stream.avail_out = static_cast<uInt>(want);
     rc = inflate(&stream, Z_NO_FLUSH);
     in_left -= in_piece - stream.avail_in;
-    text.append(chunk, want - stream.avail_out);
+    const size_t got = want - stream.avail_out;
+    if (past_n) {
+      stream_goes_on = got > 0;
+    } else {
+      text.append(chunk, got);
+    }
     if (rc == Z_STREAM_END) break;
     if (rc == Z_NEED_DICT) rc = Z_DATA_ERROR;
-    // Out of input before n bytes: the stream was cut short.
+    // Out of input before the stream's end: it was cut short.
     if (rc == Z_BUF_ERROR && in_left == 0) rc = Z_DATA_ERROR;
     if (rc != Z_OK && rc != Z_BUF_ERROR) {
       inflateEnd(&stream);
