@@ -148,6 +148,50 @@ TEST(CliMaintenanceTest, RefusalsLeaveTheDictionaryFileAlone) {
   EXPECT_EQ(Listing(), (std::vector<std::string>{"Dict.dat", "Dict.txt"}));
 }
 
+// What was not stored is reported: an add that stores nothing fails with
+// the reason and leaves "Dict.dat" alone; a merge counts the lines it
+// skipped apart from those it stored.
+TEST(CliMaintenanceTest, WhatWasNotStoredIsReported) {
+  ScopedWorkingDirectory dir;
+  WriteBytes("Dict.dat", ForeignDictionary(R"({"_03":"from elsewhere"})"));
+  const std::string before = ReadBytes("Dict.dat");
+  const std::pair<std::string, std::string> adds[] = {
+      {"(ab",
+       "Nothing stored: the dictionary cannot hold the word \"(ab\", "
+       "which holds \"[\" or \"(\".\n"},
+      {"a[b",
+       "Nothing stored: the dictionary cannot hold the word \"a[b\", "
+       "which holds \"[\" or \"(\".\n"},
+      {"cat",
+       "Nothing stored: where the word \"cat\" belongs, the dictionary holds "
+       "a value that is not a group of entries (as a dictionary file from "
+       "another program may).\n"},
+  };
+  for (const auto& [word, message] : adds) {
+    const ProgramResult result = Cli({"add", word, "x"});
+    EXPECT_EQ(result.status, 1) << word;
+    EXPECT_EQ(result.err, message);
+    EXPECT_EQ(ReadBytes("Dict.dat"), before);
+  }
+
+  WriteBytes("Add.txt", "dogs=dɒgz\r\n(ab=x\r\ncat=kat\r\n\r\nno entry\r\n");
+  ProgramResult result = Cli({"merge"});
+  EXPECT_EQ(result.status, 0) << result.err;
+  EXPECT_THAT(result.err,
+              ::testing::MatchesRegex(
+                  std::string(kBusyAndDone) +
+                  "Stored 1 line of \"Add.txt\" in \"Dict.dat\"; the "
+                  "previous one is kept as \"[0-9]{10}\\.dat\"\\.\n"
+                  "Skipped 2 lines of \"Add.txt\" whose word the dictionary "
+                  "cannot hold; the first is line 2\\.\n"));
+  WriteBytes("Add.txt", "cat=kat\r\n");
+  result = Cli({"merge"});
+  EXPECT_THAT(result.err,
+              ::testing::EndsWith("Skipped 1 line of \"Add.txt\" whose word "
+                                  "the dictionary cannot hold: line 1.\n"));
+  EXPECT_EQ(Cli({"lookup", "dogs", "cat"}).out, "dɒgz\n\n");
+}
+
 TEST(CliTest, UsageErrorsExitWithTwo) {
   EXPECT_EQ(Cli({}).status, 2);
   EXPECT_EQ(Cli({"lookup"}).status, 2);

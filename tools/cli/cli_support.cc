@@ -71,6 +71,14 @@ int ReportImport(const ImportOutcome& outcome, const char* list_file) {
     report += "; the previous one is kept as \"" +
               outcome.backup.filename().string() + "\".";
   }
+  const size_t skipped = outcome.skipped_lines;
+  if (skipped > 0) {
+    report += "\nSkipped " + std::to_string(skipped) +
+              (skipped == 1 ? " line of " : " lines of ") + list +
+              " whose word the dictionary cannot hold" +
+              (skipped == 1 ? ": line " : "; the first is line ") +
+              std::to_string(outcome.first_skipped_line) + ".";
+  }
   PrintMessage(ToUtf16(report));
   return 0;
 }

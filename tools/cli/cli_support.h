@@ -47,7 +47,8 @@ class StatusPrinter final : public AnnotationView, public PendingEvents {
 };
 
 // Tells on standard error what an import did with `list_file`: how many
-// lines it stored and where the previous dictionary file is kept. Returns
+// lines it stored and where the previous dictionary file is kept, then, on a
+// line of its own when there were any, how many it skipped. Returns
 // the exit status: 0, or 1 when the list file was missing and nothing was
 // done.
 int ReportImport(const ImportOutcome& outcome, const char* list_file);
