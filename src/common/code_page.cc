@@ -100,12 +100,14 @@ CodePage::CodePage(std::string charset)
   }
 }
 
-std::u16string CodePage::Decode(std::string_view bytes) const {
-  if (utf8_) return DecodeUtf8Lenient(bytes);
+std::u16string CodePage::Decode(std::string_view bytes,
+                                size_t* replaced) const {
+  if (utf8_) return DecodeUtf8Lenient(bytes, replaced);
   Converter converter("UTF-16LE", charset_.c_str());
-  const std::string wide =
-      converter.Run(bytes, [](std::string& out, const char*, size_t) -> size_t {
+  const std::string wide = converter.Run(
+      bytes, [replaced](std::string& out, const char*, size_t) -> size_t {
         out.append("\xFD\xFF", 2);  // U+FFFD, little-endian
+        if (replaced != nullptr) ++*replaced;
         return 1;
       });
   return DecodeUtf16(wide, /*big_endian=*/false);

@@ -132,6 +132,13 @@ void StagedFile::Commit() {
   if (error != 0) ThrowCannotCreate(path_, error);
 }
 
+int StagedFile::CommitNoReplace() {
+  const int error = MoveFileNoReplace(temp_path_, target_);
+  if (error != 0) unlink(temp_path_.c_str());
+  temp_path_.clear();
+  return error;
+}
+
 int MoveFileNoReplace(const std::filesystem::path& from,
                       const std::filesystem::path& to) {
   if (renameat2(AT_FDCWD, from.c_str(), AT_FDCWD, to.c_str(),

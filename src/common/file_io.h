@@ -60,6 +60,12 @@ class StagedFile final {
   // the temporary file, when the rename fails. Call at most once.
   void Commit();
 
+  // Renames the temporary file to the target only when nothing exists
+  // there (MoveFileNoReplace). Returns 0, or the errno value of the
+  // failure, EEXIST when the name is taken; the temporary file is removed
+  // then. Call at most once, instead of Commit.
+  int CommitNoReplace();
+
  private:
   std::filesystem::path path_;    // as the caller named it, for messages
   std::filesystem::path target_;  // symbolic links resolved

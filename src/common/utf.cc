@@ -91,7 +91,7 @@ std::optional<std::u16string> DecodeUtf8Strict(std::string_view bytes) {
   return out;
 }
 
-std::u16string DecodeUtf8Lenient(std::string_view bytes) {
+std::u16string DecodeUtf8Lenient(std::string_view bytes, size_t* replaced) {
   std::u16string out;
   out.reserve(bytes.size());
   for (size_t i = 0; i < bytes.size();) {
@@ -99,6 +99,7 @@ std::u16string DecodeUtf8Lenient(std::string_view bytes) {
     const size_t n = ReadSequence(bytes, i, c);
     if (n == 0) {
       out.push_back(kReplacement);
+      if (replaced != nullptr) ++*replaced;
       ++i;
     } else {
       AppendCodePoint(c, out);

@@ -13,8 +13,10 @@ namespace orvane {
 std::optional<std::u16string> DecodeUtf8Strict(std::string_view bytes);
 
 // Decodes UTF-8 leniently: every byte that does not start or continue a valid
-// sequence becomes U+FFFD.
-std::u16string DecodeUtf8Lenient(std::string_view bytes);
+// sequence becomes U+FFFD. Adds the number of such bytes to `*replaced`
+// unless it is null.
+std::u16string DecodeUtf8Lenient(std::string_view bytes,
+                                 size_t* replaced = nullptr);
 
 // Encodes UTF-16 as UTF-8. A lone surrogate, which UTF-8 cannot carry, becomes
 // `substitute`.

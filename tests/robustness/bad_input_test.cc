@@ -223,30 +223,40 @@ TEST_F(BadInputTest, BrokenWordListsImportWhatTheyHoldAndKeepTheOldFile) {
 
 // "Tmp.txt" (and any list) in a broken encoding, with NUL or a huge line is
 // read without an error; what cannot be decoded becomes U+FFFD, a NUL ends
-// the text, and the file is not touched.
+// the text, and the file is not touched. Before the editor's text is
+// written over a file that could not be read without loss, that file is
+// kept unchanged as "Tmp-original.txt", and the user is told.
 TEST_F(BadInputTest, BrokenEditorTextReadsAsFarAsItGoes) {
   struct Case {
     const char* name;
     std::string bytes;
     std::u16string text;
+    bool kept;
   };
   const Case cases[] = {
-      {"code-page bytes", "a\xFF\xFE", u"a\uFFFD\uFFFD"},
+      {"code-page bytes", "a\xFF\xFE", u"a\uFFFD\uFFFD", true},
       {"UTF-8 mark, then other bytes",
        "\xEF\xBB\xBF"
        "caf\xE9\r\n",
-       u""},
-      {"UTF-16 with an odd last byte", "\xFF\xFEx\0\n\0y"s, u"x\r\n"},
-      {"NUL", "before\nNUL\0after"s, u"before\r\nNUL"},
+       u"", true},
+      {"UTF-16 with an odd last byte", "\xFF\xFEx\0\n\0y"s, u"x\r\n", true},
+      {"NUL", "before\nNUL\0after"s, u"before\r\nNUL", true},
       {"huge line", std::string(1 << 20, 'x') + "\r",
-       std::u16string(1 << 20, u'x') + u"\r\n"},
+       std::u16string(1 << 20, u'x') + u"\r\n", false},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     ScopedWorkingDirectory dir;
     WriteBytes("Tmp.txt", c.bytes);
+    const std::string notice = KeepIncompleteTextFile("Tmp.txt");
     EXPECT_EQ(LoadEditorText("Tmp.txt"), c.text);
     EXPECT_EQ(ReadBytes("Tmp.txt"), c.bytes);
+    EXPECT_EQ(notice.empty(), !c.kept) << notice;
+    EXPECT_EQ(SaveEditorText("Tmp.txt", c.text + u"typed"), "");
+    if (c.kept) {
+      EXPECT_EQ(ReadBytes("Tmp-original.txt"), c.bytes);
+    }
+    EXPECT_EQ(Listing().size(), c.kept ? 2u : 1u);
   }
 }
 

@@ -310,6 +310,25 @@ TEST(CliAnnotateTest, MergesMissingWordsWhenTheLogIsOn) {
   EXPECT_EQ(Listing(), (std::vector<std::string>{"Dict.dat", "ERR.txt"}));
 }
 
+// A log file that could not be read without loss is kept before the merge
+// writes it, and the command says so on standard error.
+TEST(CliAnnotateTest, KeepsALogFileItCouldNotReadWithoutLoss) {
+  ScopedWorkingDirectory dir;
+  WriteBytes("Dict.dat", ForeignDictionary(kSmallDictionary));
+  const std::string log("zoo\r\n\0lost\r\n", 12);
+  WriteBytes("ERR.txt", log);
+  const ProgramResult result = Cli({"annotate"}, "The dog's cat");
+  EXPECT_EQ(result.status, 0) << result.err;
+  EXPECT_EQ(result.err, "File \"" + (dir.path() / "ERR.txt").string() +
+                            "\" could not be read without loss: it holds a "
+                            "NUL character, where its text ends. It is kept "
+                            "unchanged as \"" +
+                            (dir.path() / "ERR-original.txt").string() +
+                            "\".\n");
+  EXPECT_EQ(ReadBytes("ERR-original.txt"), log);
+  EXPECT_EQ(ReadBytes("ERR.txt"), "cat\r\ndog's\r\nThe\r\nzoo\r\n");
+}
+
 TEST(CliAnnotateTest, NeedsTheDictionaryFile) {
   ScopedWorkingDirectory dir;
   const ProgramResult result = Cli({"annotate"}, "dog");
