@@ -22,7 +22,11 @@ bool AddOrModifyEntry(std::u16string_view word_field,
 }
 
 std::string NotStoredMessage(std::u16string_view word, PutOutcome outcome) {
-  const std::string quoted = "\"" + ToUtf8(word) + "\"";
+  // Appended piece by piece: GCC 12 at -O3 wrongly warns (-Wrestrict)
+  // about a literal + std::string here.
+  std::string quoted = "\"";
+  quoted += ToUtf8(word);
+  quoted += '"';
   switch (outcome) {
     case PutOutcome::kArrayOrCallForm:
       return "Nothing stored: the dictionary cannot hold the word " + quoted +
