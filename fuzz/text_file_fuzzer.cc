@@ -41,18 +41,6 @@ std::u16string AsUtf8Carries(std::u16string_view text) {
   return out;
 }
 
-// The bytes of `text` as UTF-16, big- or little-endian.
-std::string Utf16Bytes(std::u16string_view text, bool big_endian) {
-  std::string bytes;
-  for (const char16_t u : text) {
-    const char high = static_cast<char>(u >> 8);
-    const char low = static_cast<char>(u & 0xFF);
-    bytes += big_endian ? high : low;
-    bytes += big_endian ? low : high;
-  }
-  return bytes;
-}
-
 // A text that decoding reports complete holds everything the file does: in
 // the encodings that can carry any text, writing it back as it was read
 // gives the same bytes. One that is not complete says why.
@@ -68,7 +56,7 @@ void CheckWhatDecodingLost(std::string_view bytes,
     case TextEncoding::kUtf16Be: {
       const bool big_endian = content.encoding == TextEncoding::kUtf16Be;
       again = (big_endian ? "\xFE\xFF" : "\xFF\xFE") +
-              Utf16Bytes(content.text, big_endian);
+              EncodeUtf16(content.text, big_endian);
       break;
     }
     case TextEncoding::kUtf8:

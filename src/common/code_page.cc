@@ -64,15 +64,6 @@ class Converter final {
   iconv_t cd_;
 };
 
-std::string ToUtf16LeBytes(std::u16string_view text) {
-  std::string bytes(text.size() * 2, '\0');
-  for (size_t i = 0; i < text.size(); ++i) {
-    bytes[2 * i] = static_cast<char>(text[i] & 0xFF);
-    bytes[2 * i + 1] = static_cast<char>(text[i] >> 8);
-  }
-  return bytes;
-}
-
 std::string SystemCharset() {
   const char* locale = std::setlocale(LC_CTYPE, nullptr);
   if (locale == nullptr || std::strcmp(locale, "C") == 0 ||
@@ -117,7 +108,7 @@ std::string CodePage::Encode(std::u16string_view text) const {
   if (utf8_) return EncodeUtf8(text, U'?');
   Converter converter(charset_.c_str(), "UTF-16LE");
   return converter.Run(
-      ToUtf16LeBytes(text),
+      EncodeUtf16(text, /*big_endian=*/false),
       [](std::string& out, const char* at, size_t left) -> size_t {
         out.push_back('?');
         // Skip the whole character: two code units for a

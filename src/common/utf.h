@@ -26,6 +26,10 @@ std::string EncodeUtf8(std::u16string_view text, char32_t substitute = 0xFFFD);
 // is ignored.
 std::u16string DecodeUtf16(std::string_view bytes, bool big_endian);
 
+// The bytes of `text` as UTF-16, little-endian unless `big_endian`, without
+// a byte-order mark.
+std::string EncodeUtf16(std::u16string_view text, bool big_endian);
+
 // Shorthands for the common case of valid text.
 inline std::u16string ToUtf16(std::string_view utf8) {
   return DecodeUtf8Lenient(utf8);

@@ -4,6 +4,7 @@
 #include <sys/stat.h>
 
 #include "common/error.h"
+#include "common/utf.h"
 #include "dictionary/dictionary_file.h"
 #include "dictionary/entry_key.h"
 #include "dictionary/json_reader.h"
@@ -99,13 +100,8 @@ TEST(ImportWordListTest, ReadsEveryEncodingAlike) {
   const std::u16string list = u"Cat=kæt\r\nA=ei\nbook=bʊk\r=skip\r\n";
   const std::string utf8 = "Cat=kæt\r\nA=ei\nbook=bʊk\r=skip\r\n";
   const auto utf16 = [&](bool big_endian) {
-    std::string bytes = big_endian ? "\xFE\xFF" : "\xFF\xFE";
-    for (const char16_t u : list) {
-      const char high = static_cast<char>(u >> 8);
-      const char low = static_cast<char>(u & 0xFF);
-      bytes += big_endian ? std::string{high, low} : std::string{low, high};
-    }
-    return bytes;
+    return (big_endian ? "\xFE\xFF" : "\xFF\xFE") +
+           EncodeUtf16(list, big_endian);
   };
   const std::pair<const char*, std::string> files[] = {
       {"UTF-8 with BOM", "\xEF\xBB\xBF" + utf8},

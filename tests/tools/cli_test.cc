@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 #include <zlib.h>
 
+#include "common/utf.h"
 #include "support/temp_dir.h"
 
 namespace orvane {
@@ -214,14 +215,7 @@ struct EncodedText {
 };
 
 std::string Utf16(std::u16string_view text, bool big_endian) {
-  std::string bytes = big_endian ? "\xFE\xFF" : "\xFF\xFE";
-  for (const char16_t c : text) {
-    const char high = static_cast<char>(c >> 8);
-    const char low = static_cast<char>(c & 0xFF);
-    bytes += big_endian ? high : low;
-    bytes += big_endian ? low : high;
-  }
-  return bytes;
+  return (big_endian ? "\xFE\xFF" : "\xFF\xFE") + EncodeUtf16(text, big_endian);
 }
 
 std::vector<EncodedText> Encodings(std::u16string_view text,
