@@ -96,7 +96,7 @@ mapfile -t files < <(list_files)
 unmarked=0
 for relative in "${files[@]}"; do
   file=$root/$relative
-  [ -f "$file" ] && [ ! -L "$file" ] || continue
+  if [ ! -f "$file" ] || [ -L "$file" ]; then continue; fi
   leader=$(comment_leader "$relative")
   [ -n "$leader" ] || continue
   is_marked "$file" && continue

@@ -5,8 +5,9 @@
 #   spdx_headers_test.sh SCRIPT
 set -euo pipefail
 script=$1
-tree=$(mktemp -d)
-trap 'rm -rf "$tree"' EXIT
+# shellcheck source=tests/support/shell_test.sh
+. "$(dirname "$0")/../support/shell_test.sh"
+tree=$test_tmp
 
 c='// SPDX-License-Identifier: GPL-3.0-or-later'
 s='# SPDX-License-Identifier: GPL-3.0-or-later'
@@ -38,12 +39,6 @@ for row in "${cases[@]}"; do
   printf '%b' "$before" >"$tree/$path"
 done
 chmod +x "$tree/scripts/run.sh" "$tree/tools/launch"
-
-failures=0
-fail() {
-  echo "FAIL: $*" >&2
-  failures=$((failures + 1))
-}
 
 expected_unmarked() {
   for row in "${cases[@]}"; do
@@ -79,5 +74,4 @@ again=$("$script" "$tree")
 [ -z "$again" ] || fail "a second run changed files: $again"
 "$script" --check "$tree" || fail "--check failed after marking"
 
-[ "$failures" -eq 0 ] || exit 1
-echo "all cases passed"
+finish "all cases passed"
