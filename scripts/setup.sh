@@ -13,6 +13,8 @@ packages=(
   qt6-base-dev qt6-webengine-dev libgl-dev xvfb xauth
   # Fonts: IPA and Chinese text
   fonts-dejavu-core fonts-sil-charis fonts-noto-cjk
+  # The Debian package: icons, manual pages, dependencies, checks
+  librsvg2-bin groff-base dpkg-dev desktop-file-utils appstream
 )
 
 missing=()

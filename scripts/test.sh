@@ -3,11 +3,8 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
-scripts/setup.sh
-
+scripts/build.sh
 build=${ORVANE_BUILD_DIR:-build}
-cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo
-cmake --build "$build"
 ctest --test-dir "$build" --output-on-failure -j "$(nproc)"
 
 # The core, its tests and the corpus replays once more under AddressSanitizer

@@ -5,14 +5,9 @@
 # Usage: launcher_test.sh LAUNCHER
 set -eu
 launcher=$1
-root=$(mktemp -d)
-trap 'rm -rf "$root"' EXIT
-failures=0
-
-fail() {
-  echo "FAIL: $*" >&2
-  failures=$((failures + 1))
-}
+# shellcheck source=tests/support/shell_test.sh
+. "$(dirname "$0")/../support/shell_test.sh"
+root=$test_tmp
 
 # A bundle and a stand-in program that records where it was started.
 mkdir -p "$root/share" "$root/home"
@@ -63,5 +58,4 @@ fi
 [ ! -e "$root/started-in" ] || fail "program started without a dictionary"
 [ ! -e "$root/empty/orvane/Dict.dat" ] || fail "a Dict.dat appeared"
 
-[ "$failures" -eq 0 ] && echo "launcher: all checks passed"
-exit "$failures"
+finish "launcher: all checks passed"
