@@ -281,7 +281,7 @@ std::string LoadCaseFile(LoadCase which) {
 // The most memory loading a dictionary file takes at any moment, temporary
 // blocks included, counted by the replaced operator new, against the length
 // its file declares; and the time it takes. Not a timing to compare: one
-// iteration.
+// iteration, not repeated, as the count does not vary.
 void LoadPeakMemory(benchmark::State& state, LoadCase which) {
   const std::string file = LoadCaseFile(which);
   WriteFileAtomically("Peak.dat", file, FileDurability::kCached);
@@ -328,6 +328,7 @@ BENCHMARK(LoadedTreeMemory)->Iterations(1)->ComputeStatistics("min", Minimum);
 #define ORVANE_PEAK_BENCHMARK(name, which)                 \
   BENCHMARK_CAPTURE(LoadPeakMemory, name, LoadCase::which) \
       ->Iterations(1)                                      \
+      ->Repetitions(1)                                     \
       ->UseRealTime()                                      \
       ->Unit(benchmark::kMillisecond)                      \
       ->ComputeStatistics("min", Minimum)
