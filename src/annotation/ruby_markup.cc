@@ -1,8 +1,6 @@
 #include "annotation/ruby_markup.h"
 
-#include <algorithm>
 #include <cstdint>
-#include <cstring>
 #include <limits>
 #include <vector>
 
