@@ -19,8 +19,8 @@ TEST_F(CollectTranscriptionsTest, KeepsFoundWordsInOrderAndCollectsTheRest) {
   LogMissingWords();
   const FoundList found =
       CollectTranscriptions({u"dog's", u"bone", u"The", u"dog"});
-  EXPECT_THAT(found, ElementsAre(FieldsAre(u"bone", u"bəʊn"),
-                                 FieldsAre(u"dog", u"dɒɡ")));
+  EXPECT_THAT(found, ElementsAre(FieldsAre(u"bone", u"bəʊn", false),
+                                 FieldsAre(u"dog", u"dɒɡ", false)));
   EXPECT_THAT(MissingWords->Words(), ElementsAre(u"dog's", u"The"));
 }
 
@@ -28,9 +28,10 @@ TEST_F(CollectTranscriptionsTest, SpellingsOfOneEntryAreSeparateFoundWords) {
   UseDictionary({{u"dog", u"a=b=c"}, {u"A", u"eɪ"}, {u"a", u"ə"}});
   EXPECT_THAT(
       CollectTranscriptions({u"DOG", u"Dog", u"dog", u"A", u"a"}),
-      ElementsAre(FieldsAre(u"DOG", u"a=b=c"), FieldsAre(u"Dog", u"a=b=c"),
-                  FieldsAre(u"dog", u"a=b=c"), FieldsAre(u"A", u"eɪ"),
-                  FieldsAre(u"a", u"ə")));
+      ElementsAre(FieldsAre(u"DOG", u"a=b=c", false),
+                  FieldsAre(u"Dog", u"a=b=c", false),
+                  FieldsAre(u"dog", u"a=b=c", false),
+                  FieldsAre(u"A", u"eɪ", false), FieldsAre(u"a", u"ə", false)));
 }
 
 TEST_F(CollectTranscriptionsTest, EmptyEntriesAndTheEmptyWordCountAsMissing) {

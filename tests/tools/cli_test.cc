@@ -253,7 +253,7 @@ TEST(CliAnnotateTest, PagePutsTheFragmentIntoTheReturnElement) {
   EXPECT_THAT(result.out, ::testing::EndsWith(
                               std::string("<div id=\"return\">") + kBoneRuby +
                               "</div>\r\n</body>\r\n</html>\r\n"));
-  EXPECT_EQ(result.out.size(), 564 + std::string(kBoneRuby).size());
+  EXPECT_EQ(result.out.size(), 672 + std::string(kBoneRuby).size());
 }
 
 TEST(CliAnnotateTest, MergesMissingWordsWhenTheLogIsOn) {

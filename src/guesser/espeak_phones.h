@@ -1,0 +1,25 @@
+#pragma once
+
+#include <string_view>
+#include <vector>
+
+#include "guesser/accent.h"
+#include "guesser/phone.h"
+
+namespace orvane {
+
+// The phones of a word as eSpeak NG writes it in IPA (espeak_TextToPhonemes
+// with the IPA bit; "ɹˈɛkɚd", "kəmpjˈuːɾɚ" for en-us, "kəmpjˈuːtɐ" for
+// en-gb-x-rp), read with the symbols of its voice for `accent`:
+// - eSpeak's stress mark stands right before the stressed vowel; here the
+//   vowel carries the stress (1 or 2), every other vowel 0, ə always 0;
+// - ɹ is R; the flap ɾ and the glottal stop before n̩ are T; n̩ l̩ m̩ are
+//   AH0 and the consonant; the weak ᵻ is IH;
+// - en-us: ɑː is AA, ɜː and ɚ are ER, an R after ER goes (hurry hˈɜːɹi);
+// - en-gb-x-rp: ɒ is AA, ɑː PALM, iə and ɪə IH R, eə EH R, ʊə UH R, a word's
+//   last unstressed ɪ is IY (happy), and ɐ is AH;
+// - a doubled R (during dˈʊɹɹɪŋ) is one; spaces, language tags such as
+//   "(fr)" and unknown symbols are dropped.
+std::vector<Phone> EspeakIpaToPhones(std::u16string_view ipa, Accent accent);
+
+}  // namespace orvane

@@ -1,0 +1,552 @@
+#include "guesser/guesser.h"
+
+#include <algorithm>
+#include <array>
+#include <vector>
+
+#include "dictionary/dictionary.h"
+#include "guesser/letters.h"
+#include "guesser/numbers.h"
+#include "guesser/transcription_text.h"
+#include "guesser/word_forms.h"
+
+namespace orvane {
+namespace {
+
+// How many forms deep a base may itself be made from another word
+// (redirections: re- + directions, direction + -s).
+constexpr int kMaxDerivationDepth = 2;
+
+// Beyond this many kept guesses the cache starts afresh, so that a long
+// session of typing (every unfinished word is guessed too) stays small.
+constexpr size_t kMaxKeptGuesses = 200000;
+
+using Pair = std::pair<std::u16string_view, std::u16string_view>;
+
+// Derived words and their bases, whose entries show how the dictionary
+// writes an ending or a prefix.
+constexpr Pair kSibilantPlurals[] = {
+    {u"boxes", u"box"},       {u"buses", u"bus"},    {u"wishes", u"wish"},
+    {u"churches", u"church"}, {u"judges", u"judge"}, {u"roses", u"rose"},
+    {u"classes", u"class"},   {u"pieces", u"piece"}, {u"places", u"place"},
+    {u"changes", u"change"},  {u"faces", u"face"},   {u"sizes", u"size"}};
+constexpr Pair kDentalPasts[] = {
+    {u"wanted", u"want"},     {u"needed", u"need"},   {u"started", u"start"},
+    {u"added", u"add"},       {u"ended", u"end"},     {u"waited", u"wait"},
+    {u"decided", u"decide"},  {u"visited", u"visit"}, {u"created", u"create"},
+    {u"included", u"include"}};
+constexpr Pair kIngs[] = {{u"going", u"go"},     {u"doing", u"do"},
+                          {u"seeing", u"see"},   {u"playing", u"play"},
+                          {u"reading", u"read"}, {u"working", u"work"},
+                          {u"looking", u"look"}, {u"thinking", u"think"}};
+constexpr Pair kComparatives[] = {{u"faster", u"fast"},   {u"older", u"old"},
+                                  {u"smaller", u"small"}, {u"higher", u"high"},
+                                  {u"teacher", u"teach"}, {u"player", u"play"},
+                                  {u"worker", u"work"},   {u"reader", u"read"}};
+constexpr Pair kSuperlatives[] = {
+    {u"fastest", u"fast"}, {u"oldest", u"old"}, {u"smallest", u"small"},
+    {u"highest", u"high"}, {u"newest", u"new"}, {u"greatest", u"great"}};
+constexpr Pair kAdverbs[] = {{u"quickly", u"quick"}, {u"slowly", u"slow"},
+                             {u"badly", u"bad"},     {u"nearly", u"near"},
+                             {u"mostly", u"most"},   {u"recently", u"recent"},
+                             {u"softly", u"soft"},   {u"kindly", u"kind"}};
+constexpr Pair kNesses[] = {{u"kindness", u"kind"}, {u"darkness", u"dark"},
+                            {u"sadness", u"sad"},   {u"weakness", u"weak"},
+                            {u"illness", u"ill"},   {u"fitness", u"fit"},
+                            {u"goodness", u"good"}};
+
+struct PrefixExamples {
+  std::u16string_view prefix;
+  std::array<Pair, 6> words;
+  std::u16string_view american;  // when the dictionary shows none
+  std::u16string_view british;
+};
+
+constexpr PrefixExamples kPrefixExamples[] = {
+    {u"un",
+     {{{u"unhappy", u"happy"},
+       {u"unable", u"able"},
+       {u"unknown", u"known"},
+       {u"unusual", u"usual"},
+       {u"unclear", u"clear"},
+       {u"unfair", u"fair"}}},
+     u"ʌn",
+     u"ʌn"},
+    {u"re",
+     {{{u"redo", u"do"},
+       {u"rewrite", u"write"},
+       {u"rebuild", u"build"},
+       {u"reopen", u"open"},
+       {u"replay", u"play"},
+       {u"reheat", u"heat"}}},
+     u"ri",
+     u"riː"},
+    {u"dis",
+     {{{u"dislike", u"like"},
+       {u"disagree", u"agree"},
+       {u"disappear", u"appear"},
+       {u"disorder", u"order"},
+       {u"dishonest", u"honest"},
+       {u"disconnect", u"connect"}}},
+     u"dɪs",
+     u"dɪs"},
+    {u"mis",
+     {{{u"misuse", u"use"},
+       {u"mislead", u"lead"},
+       {u"misspell", u"spell"},
+       {u"misread", u"read"},
+       {u"mistrust", u"trust"},
+       {u"misplace", u"place"}}},
+     u"mɪs",
+     u"mɪs"},
+    {u"pre",
+     {{{u"preheat", u"heat"},
+       {u"prepay", u"pay"},
+       {u"preview", u"view"},
+       {u"prewar", u"war"},
+       {u"preset", u"set"},
+       {u"pretest", u"test"}}},
+     u"pri",
+     u"priː"},
+    {u"sub",
+     {{{u"subway", u"way"},
+       {u"subset", u"set"},
+       {u"subgroup", u"group"},
+       {u"subtotal", u"total"},
+       {u"subsection", u"section"},
+       {u"subtitle", u"title"}}},
+     u"sʌb",
+     u"sʌb"},
+    {u"non",
+     {{{u"nonstop", u"stop"},
+       {u"nonsense", u"sense"},
+       {u"nonprofit", u"profit"},
+       {u"nonfiction", u"fiction"},
+       {u"nonverbal", u"verbal"},
+       {u"nonviolent", u"violent"}}},
+     u"nɑn",
+     u"nɒn"},
+    {u"de",
+     {{{u"defrost", u"frost"},
+       {u"decode", u"code"},
+       {u"deform", u"form"},
+       {u"debug", u"bug"},
+       {u"decompose", u"compose"},
+       {u"dehydrate", u"hydrate"}}},
+     u"di",
+     u"diː"},
+    {u"co",
+     {{{u"coworker", u"worker"},
+       {u"coexist", u"exist"},
+       {u"copilot", u"pilot"},
+       {u"coauthor", u"author"},
+       {u"cofounder", u"founder"},
+       {u"costar", u"star"}}},
+     u"koʊ",
+     u"kəʊ"},
+    {u"post",
+     {{{u"postwar", u"war"},
+       {u"postgraduate", u"graduate"},
+       {u"postdate", u"date"},
+       {u"postscript", u"script"},
+       {u"postseason", u"season"},
+       {u"postoperative", u"operative"}}},
+     u"poʊst",
+     u"pəʊst"},
+};
+
+// Prefixes of two syllables or more keep a stress of their own.
+bool IsStressedPrefix(std::u16string_view prefix) { return prefix.size() >= 4; }
+
+std::u16string Lowered(std::u16string_view text) {
+  std::u16string lower(text);
+  for (char16_t& c : lower) {
+    if (c >= u'A' && c <= u'Z') c = static_cast<char16_t>(c - u'A' + u'a');
+  }
+  return lower;
+}
+
+std::u16string Capitalized(std::u16string_view text) {
+  std::u16string upper(text);
+  for (char16_t& c : upper) {
+    if (c >= u'a' && c <= u'z') c = static_cast<char16_t>(c - u'a' + u'A');
+  }
+  return upper;
+}
+
+bool HasDigit(std::u16string_view word) {
+  return std::any_of(word.begin(), word.end(),
+                     [](char16_t c) { return c >= u'0' && c <= u'9'; });
+}
+
+bool HasLetter(std::u16string_view word) {
+  return std::any_of(word.begin(), word.end(), [](char16_t c) {
+    return (c >= u'a' && c <= u'z') || (c >= u'A' && c <= u'Z');
+  });
+}
+
+// The parts of a compound or an abbreviation: every part stressed, the
+// last one (`last_primary`) or the first one most.
+std::u16string JoinStressed(const std::vector<std::u16string>& parts,
+                            bool last_primary) {
+  std::vector<TranscriptionPart> joined;
+  for (size_t i = 0; i < parts.size(); ++i) {
+    const bool primary = last_primary ? i + 1 == parts.size() : i == 0;
+    joined.push_back(
+        {parts[i], primary ? PartStress::kPrimary : PartStress::kSecondary});
+  }
+  return JoinParts(joined);
+}
+
+std::u16string WithEnding(std::u16string_view base,
+                          std::u16string_view ending) {
+  const TranscriptionPart parts[] = {{base, PartStress::kPrimary},
+                                     {ending, PartStress::kUnstressed}};
+  return JoinParts(parts);
+}
+
+}  // namespace
+
+Guesser::Guesser(const JsonValue& dictionary, Accent accent,
+                 SpellingToSound* spelling)
+    : dictionary_(dictionary), accent_(accent), spelling_(spelling) {
+  LearnAffixes();
+}
+
+void Guesser::Clear() {
+  guesses_.clear();
+  LearnAffixes();
+}
+
+std::u16string Guesser::Known(std::u16string_view word) const {
+  return FindTranscription(dictionary_, word);
+}
+
+std::u16string Guesser::Lookup(std::u16string_view word) {
+  std::u16string known = Known(word);
+  return known.empty() ? Guess(word) : known;
+}
+
+std::u16string Guesser::Guess(std::u16string_view word) {
+  const std::u16string key(word);
+  const auto kept = guesses_.find(key);
+  if (kept != guesses_.end()) return kept->second;
+  std::u16string guess = GuessUncached(word, 0);
+  if (guesses_.size() >= kMaxKeptGuesses) guesses_.clear();
+  guesses_.emplace(key, guess);
+  return guess;
+}
+
+std::u16string Guesser::Resolve(std::u16string_view word, int depth) {
+  std::u16string known = Known(word);
+  if (!known.empty()) return known;
+  if (depth > 0) return Derived(word, depth);
+  return Guess(word);
+}
+
+std::u16string Guesser::GuessUncached(std::u16string_view word, int depth) {
+  // Partial forms of the word list may begin or end with an apostrophe or
+  // a hyphen ("-abc"): they sound as the word inside.
+  const size_t first = word.find_first_not_of(u"'-");
+  if (first == std::u16string_view::npos) return {};
+  const size_t last = word.find_last_not_of(u"'-");
+  if (first != 0 || last + 1 != word.size()) {
+    return Resolve(word.substr(first, last + 1 - first), depth);
+  }
+  if (word.size() > 2 && word.ends_with(u"'s")) {
+    const std::u16string base = Resolve(word.substr(0, word.size() - 2), depth);
+    if (base.empty()) return {};
+    return base +
+           std::u16string(PluralEnding(base, affixes_.plural_after_sibilant));
+  }
+  if (word.find(u'-') != std::u16string_view::npos) {
+    return FromParts(word, depth);
+  }
+  if (!HasLetter(word) || ReadNumber(word, accent_)) return FromNumber(word);
+  if (HasDigit(word)) return FromLettersAndDigits(word, depth);
+  if (IsAllCapitals(word)) return FromCapitals(word);
+  if (word.size() > 2 && word.back() == u's' &&
+      IsAllCapitals(word.substr(0, word.size() - 1))) {  // URLs
+    const std::u16string base = FromCapitals(word.substr(0, word.size() - 1));
+    if (base.empty()) return {};
+    return base +
+           std::u16string(PluralEnding(base, affixes_.plural_after_sibilant));
+  }
+  const std::vector<std::u16string> camel = CamelCaseParts(word);
+  if (camel.size() > 1) {
+    std::vector<std::u16string> parts;
+    for (const std::u16string& part : camel) {
+      parts.push_back(Resolve(part, 0));
+      if (parts.back().empty()) return {};
+    }
+    return JoinStressed(parts, /*last_primary=*/false);
+  }
+  std::u16string derived = Derived(word, depth);
+  if (!derived.empty()) return derived;
+  return Spelled(word);
+}
+
+std::u16string Guesser::Derived(std::u16string_view word, int depth) {
+  if (depth > kMaxDerivationDepth) return {};
+  std::u16string form = FromWordForms(word, depth);
+  if (!form.empty()) return form;
+  return FromCompound(word, depth);
+}
+
+std::u16string Guesser::FromParts(std::u16string_view word, int depth) {
+  std::vector<std::u16string> parts;
+  size_t start = 0;
+  while (start <= word.size()) {
+    size_t end = word.find(u'-', start);
+    if (end == std::u16string_view::npos) end = word.size();
+    if (end > start) {
+      parts.push_back(Resolve(word.substr(start, end - start), depth));
+      if (parts.back().empty()) return {};
+    }
+    start = end + 1;
+  }
+  if (parts.empty()) return {};
+  return JoinStressed(parts, /*last_primary=*/true);
+}
+
+std::u16string Guesser::FromNumber(std::u16string_view word) {
+  const std::optional<NumberReading> reading = ReadNumber(word, accent_);
+  if (!reading) return {};
+  std::u16string spoken;
+  for (size_t i = 0; i < reading->words.size(); ++i) {
+    std::u16string sound = Known(reading->words[i]);
+    const bool last = i + 1 == reading->words.size();
+    if (sound.empty() && last && !reading->last_cardinal.empty()) {
+      // An ordinal or plural the dictionary lacks ("seventieth"): the
+      // cardinal with its ending.
+      const std::u16string cardinal = Known(reading->last_cardinal);
+      if (cardinal.empty()) return {};
+      if (reading->words[i].ends_with(u"th")) {
+        sound = cardinal + (cardinal.ends_with(u"i") ? u"əθ" : u"θ");
+      } else {
+        sound = cardinal + std::u16string(PluralEnding(
+                               cardinal, affixes_.plural_after_sibilant));
+      }
+    }
+    if (sound.empty()) return {};
+    if (!spoken.empty()) spoken += u' ';
+    spoken += sound;
+  }
+  return spoken;
+}
+
+std::u16string Guesser::FromLettersAndDigits(std::u16string_view word,
+                                             int depth) {
+  std::vector<std::u16string> parts;
+  for (const std::u16string& run : LetterAndDigitRuns(word)) {
+    if (!HasLetter(run)) {
+      // Short numbers are read as numbers (X11, win32), longer ones digit
+      // by digit (h264).
+      std::vector<std::u16string> words;
+      if (run.size() <= 2) {
+        words = CardinalWords(run, accent_);
+      } else {
+        for (const char16_t digit : run) {
+          const auto one = CardinalWords(std::u16string(1, digit), accent_);
+          words.push_back(digit == u'0' ? u"oh" : one.front());
+        }
+      }
+      for (const std::u16string& number_word : words) {
+        parts.push_back(Known(number_word));
+        if (parts.back().empty()) return {};
+      }
+      continue;
+    }
+    std::u16string sound = run.size() >= 2 ? Known(run) : std::u16string();
+    if (sound.empty()) {
+      const bool spell = run.size() <= 3 || IsAllCapitals(run) ||
+                         !LooksPronounceable(Capitalized(run));
+      sound = spell ? LetterNames(Capitalized(run)) : Resolve(run, depth);
+    }
+    if (sound.empty()) return {};
+    parts.push_back(std::move(sound));
+  }
+  if (parts.empty()) return {};
+  return JoinStressed(parts, /*last_primary=*/true);
+}
+
+std::u16string Guesser::FromCapitals(std::u16string_view word) {
+  if (LooksPronounceable(word)) {
+    std::u16string spoken = Spelled(Lowered(word));
+    if (!spoken.empty()) return spoken;
+  }
+  return LetterNames(word);
+}
+
+std::u16string Guesser::LetterNames(std::u16string_view letters) const {
+  std::vector<std::u16string> names;
+  for (const char16_t letter : letters) {
+    if (letter == u'\'') continue;
+    names.push_back(Known(std::u16string(1, letter)));
+    if (names.back().empty()) return {};
+  }
+  if (names.empty()) return {};
+  return JoinStressed(names, /*last_primary=*/true);
+}
+
+std::u16string Guesser::FromWordForms(std::u16string_view word, int depth) {
+  for (const WordForm& form : FindWordForms(word)) {
+    std::u16string base = Known(form.base);
+    if (base.empty() && depth < kMaxDerivationDepth) {
+      base = Derived(form.base, depth + 1);
+    }
+    if (base.empty()) continue;
+    std::u16string guess;
+    bool check = true;  // a reading often wrong: the spelling must agree
+    switch (form.affix) {
+      case Affix::kPlural:
+        guess = base + std::u16string(
+                           PluralEnding(base, affixes_.plural_after_sibilant));
+        check = false;
+        break;
+      case Affix::kPast:
+        guess =
+            base + std::u16string(PastEnding(base, affixes_.past_after_dental));
+        check = false;
+        break;
+      case Affix::kIng:
+        guess = WithEnding(base, affixes_.ing);
+        check = false;
+        break;
+      case Affix::kComparative:
+        guess = WithEnding(base, affixes_.er);
+        break;
+      case Affix::kSuperlative:
+        guess = WithEnding(base, affixes_.est);
+        break;
+      case Affix::kAdverb:
+        if (form.base_change == WordForm::BaseChange::kFinalYWeakens) {
+          if (!base.ends_with(u"i") && !base.ends_with(u"ɪ")) continue;
+          base.back() = u'ə';
+        } else if (form.base_change == WordForm::BaseChange::kFinalLeDrops) {
+          if (base.ends_with(u"əl")) {
+            base.resize(base.size() - 2);
+          } else if (base.ends_with(u"l")) {
+            base.pop_back();
+          } else {
+            continue;
+          }
+        }
+        guess = WithEnding(base, affixes_.ly);
+        break;
+      case Affix::kNess:
+        guess = WithEnding(base, affixes_.ness);
+        check = false;
+        break;
+      case Affix::kVariant:
+        guess = base;
+        check = false;
+        break;
+      case Affix::kPrefix: {
+        const auto prefix = affixes_.prefixes.find(form.prefix);
+        if (prefix == affixes_.prefixes.end()) continue;
+        const TranscriptionPart parts[] = {
+            {prefix->second, IsStressedPrefix(form.prefix)
+                                 ? PartStress::kSecondary
+                                 : PartStress::kUnstressed},
+            {base, PartStress::kPrimary}};
+        guess = JoinParts(parts);
+        break;
+      }
+    }
+    if (check && !SpellingAgrees(word, guess)) continue;
+    return guess;
+  }
+  return {};
+}
+
+std::u16string Guesser::FromCompound(std::u16string_view word, int depth) {
+  // Closed compounds are written in small letters, or capitalised.
+  if (std::any_of(word.begin() + 1, word.end(),
+                  [](char16_t c) { return c >= u'A' && c <= u'Z'; })) {
+    return {};
+  }
+  for (const auto& [first, second] : CompoundSplits(word)) {
+    const std::u16string a = Known(first);
+    if (a.empty()) continue;
+    std::u16string b = Known(second);
+    if (b.empty() && depth < kMaxDerivationDepth) {
+      b = FromWordForms(second, depth + 1);
+    }
+    if (b.empty()) continue;
+    const std::u16string guess = JoinStressed({a, b}, /*last_primary=*/false);
+    if (spelling_ == nullptr) return guess;
+    if (SpellingAgrees(word, guess)) return guess;
+  }
+  return {};
+}
+
+std::u16string Guesser::Spelled(std::u16string_view word) {
+  if (spelling_ == nullptr) return {};
+  const std::u16string key(word);
+  const auto kept = spelled_.find(key);
+  if (kept != spelled_.end()) return kept->second;
+  std::u16string spoken = spelling_->Transcribe(word);
+  if (spelled_.size() >= kMaxKeptGuesses) spelled_.clear();
+  spelled_.emplace(key, spoken);
+  return spoken;
+}
+
+bool Guesser::SpellingAgrees(std::u16string_view word,
+                             std::u16string_view guess) {
+  if (spelling_ == nullptr) return true;
+  const std::u16string spoken = Spelled(word);
+  return spoken.empty() || LooseSounds(spoken) == LooseSounds(guess);
+}
+
+void Guesser::LearnAffixes() {
+  const bool british = accent_ == Accent::kBritish;
+  // The most common remainder of the derived words' sounds after (or, for
+  // prefixes, before) their bases' sounds, stress marks aside.
+  auto learn = [&](std::span<const Pair> pairs, std::u16string_view fallback,
+                   bool prefix) {
+    std::map<std::u16string, int> counts;
+    for (const auto& [derived_word, base_word] : pairs) {
+      const std::u16string derived = WithoutStressMarks(Known(derived_word));
+      const std::u16string base = WithoutStressMarks(Known(base_word));
+      if (derived.empty() || base.empty() || derived.size() <= base.size()) {
+        continue;
+      }
+      const size_t rest = derived.size() - base.size();
+      if (prefix && derived.ends_with(base)) {
+        ++counts[derived.substr(0, rest)];
+      } else if (!prefix && derived.starts_with(base)) {
+        ++counts[derived.substr(base.size())];
+      }
+    }
+    std::u16string best(fallback);
+    int best_count = 0;
+    for (const auto& [remainder, count] : counts) {
+      if (count > best_count) {
+        best = remainder;
+        best_count = count;
+      }
+    }
+    return best;
+  };
+  affixes_.plural_after_sibilant = learn(kSibilantPlurals, u"ɪz", false);
+  affixes_.past_after_dental = learn(kDentalPasts, u"ɪd", false);
+  affixes_.ing = learn(kIngs, u"ɪŋ", false);
+  affixes_.er = learn(kComparatives, british ? u"ə" : u"ɚ", false);
+  affixes_.est = learn(kSuperlatives, u"ɪst", false);
+  affixes_.ly = learn(kAdverbs, u"li", false);
+  affixes_.ness = learn(kNesses, u"nəs", false);
+  affixes_.prefixes.clear();
+  for (const PrefixExamples& examples : kPrefixExamples) {
+    affixes_.prefixes[examples.prefix] = learn(
+        examples.words, british ? examples.british : examples.american, true);
+  }
+  // Prefixes that are words of their own sound as those words.
+  for (const std::u16string_view prefix : KnownPrefixes()) {
+    if (affixes_.prefixes.contains(prefix)) continue;
+    std::u16string sound = Known(prefix);
+    if (!sound.empty()) affixes_.prefixes[prefix] = std::move(sound);
+  }
+}
+
+}  // namespace orvane

@@ -1,0 +1,90 @@
+#pragma once
+
+#include <map>
+#include <string>
+#include <string_view>
+#include <unordered_map>
+
+#include "annotation/guess_source.h"
+#include "guesser/accent.h"
+#include "guesser/spelling_to_sound.h"
+
+namespace orvane {
+
+class JsonValue;
+
+// Guesses the pronunciation of words a dictionary lacks, in the notation
+// and accent of that dictionary. Strategies, in order:
+// 1. forms of known words: -'s, -s, -ed, -ing, -er, -est, -ly, -ness, the
+//    other spelling (-ise/-ize, -our/-or, ...), prefixes (un-, re-, ...),
+//    hyphenated words, words in mixed case (GitHub) and closed compounds
+//    (readline) from known parts, the base's stress kept;
+// 2. numbers as read (2007, 1990s, 22nd, 3.0), from the dictionary's
+//    number words;
+// 3. words in capitals as letter names (GPL ˌdʒiˌpiˈɛl) unless they read
+//    as a word (POSIX), letters mixed with digits (X11, UTF-8);
+// 4. the spelling read by `spelling` (eSpeak NG), when there is one.
+// The endings' and prefixes' sounds are taken from the dictionary's own
+// entries for common derived words (boxes, wanted, unhappy, ...), so that
+// they follow its notation.
+//
+// A form whose reading is often wrong (-er, -est, -ly, prefixes, closed
+// compounds: "number" is not numb + -er) is used only when the spelling
+// reading agrees with it loosely, or when there is no spelling reading.
+//
+// Guesses are kept: asking again for a word costs one hash lookup. The
+// guesser reads `dictionary` on every new guess; call Clear() after the
+// dictionary changes. Used from one thread.
+class Guesser final : public GuessSource {
+ public:
+  // `dictionary` and `spelling` (may be null: no spelling guesses) must
+  // outlive the guesser; neither is owned.
+  Guesser(const JsonValue& dictionary, Accent accent,
+          SpellingToSound* spelling);
+
+  // The dictionary's transcription of `word` when it has one, or else the
+  // guess; empty when there is neither.
+  std::u16string Lookup(std::u16string_view word);
+
+  // GuessSource: the guess for `word` (never the dictionary's own entry
+  // for `word` itself), or empty.
+  std::u16string Guess(std::u16string_view word) override;
+
+  // Forgets every guess and relearns the endings' sounds: for a changed
+  // dictionary.
+  void Clear();
+
+  Accent accent() const { return accent_; }
+
+ private:
+  struct Affixes {
+    std::u16string plural_after_sibilant;  // ɪz
+    std::u16string past_after_dental;      // ɪd
+    std::u16string ing, er, est, ly, ness;
+    std::map<std::u16string_view, std::u16string> prefixes;
+  };
+
+  std::u16string Known(std::u16string_view word) const;
+  std::u16string Resolve(std::u16string_view word, int depth);
+  std::u16string GuessUncached(std::u16string_view word, int depth);
+  std::u16string FromNumber(std::u16string_view word);
+  std::u16string FromLettersAndDigits(std::u16string_view word, int depth);
+  std::u16string FromCapitals(std::u16string_view word);
+  std::u16string FromParts(std::u16string_view word, int depth);
+  std::u16string FromWordForms(std::u16string_view word, int depth);
+  std::u16string FromCompound(std::u16string_view word, int depth);
+  std::u16string Derived(std::u16string_view word, int depth);
+  std::u16string LetterNames(std::u16string_view letters) const;
+  std::u16string Spelled(std::u16string_view word);
+  bool SpellingAgrees(std::u16string_view word, std::u16string_view guess);
+  void LearnAffixes();
+
+  const JsonValue& dictionary_;
+  Accent accent_;
+  SpellingToSound* spelling_;
+  Affixes affixes_;
+  std::unordered_map<std::u16string, std::u16string> guesses_;
+  std::unordered_map<std::u16string, std::u16string> spelled_;
+};
+
+}  // namespace orvane
