@@ -15,44 +15,81 @@ struct Symbol {
 
 // Longer symbols first where one begins another.
 constexpr Symbol kSymbols[] = {
-    {u"aɪə", "AY ER", "AY ER"}, {u"aʊə", "AW ER", "AW ER"},
-    {u"aɪ", "AY", "AY"},        {u"aʊ", "AW", "AW"},
-    {u"eɪ", "EY", "EY"},        {u"oʊ", "OW", "OW"},
-    {u"əʊ", "OW", "OW"},        {u"ɔɪ", "OY", "OY"},
-    {u"iə", "IH R", "IH R"},    {u"ɪə", "IH R", "IH R"},
-    {u"eə", "EH R", "EH R"},    {u"ɛə", "EH R", "EH R"},
-    {u"ʊə", "UH R", "UH R"},    {u"iː", "IY", "IY"},
-    {u"uː", "UW", "UW"},        {u"ɑː", "AA", "PALM"},
-    {u"ɔː", "AO", "AO"},        {u"oː", "AO", "AO"},
-    {u"ɜː", "ER", "ER"},        {u"əː", "ER", "ER"},
-    {u"i", "IY", "IY"},         {u"ɪ", "IH", "IH"},
-    {u"ᵻ", "IH", "IH"},         {u"ɨ", "IH", "IH"},
-    {u"e", "EH", "EH"},         {u"ɛ", "EH", "EH"},
-    {u"æ", "AE", "AE"},         {u"a", "AE", "AE"},
-    {u"ɑ", "AA", "AA"},         {u"ɒ", "AA", "AA"},
-    {u"ɔ", "AO", "AO"},         {u"o", "OW", "OW"},
-    {u"ʊ", "UH", "UH"},         {u"u", "UW", "UW"},
-    {u"ʌ", "AH", "AH"},         {u"ɐ", "AH", "AH"},
-    {u"ə", "AH", "AH"},         {u"ɜ", "ER", "ER"},
-    {u"ɚ", "ER", "ER"},         {u"ʔn̩", "T AH N", "T AH N"},
-    {u"n̩", "AH N", "AH N"},     {u"l̩", "AH L", "AH L"},
-    {u"m̩", "AH M", "AH M"},     {u"tʃ", "CH", "CH"},
-    {u"dʒ", "JH", "JH"},        {u"ɹ", "R", "R"},
-    {u"r", "R", "R"},           {u"ɾ", "T", "T"},
-    {u"ʔ", "T", "T"},           {u"p", "P", "P"},
-    {u"b", "B", "B"},           {u"t", "T", "T"},
-    {u"d", "D", "D"},           {u"k", "K", "K"},
-    {u"ɡ", "G", "G"},           {u"g", "G", "G"},
-    {u"x", "K", "K"},           {u"f", "F", "F"},
-    {u"v", "V", "V"},           {u"θ", "TH", "TH"},
-    {u"ð", "DH", "DH"},         {u"s", "S", "S"},
-    {u"z", "Z", "Z"},           {u"ʃ", "SH", "SH"},
-    {u"ʒ", "ZH", "ZH"},         {u"h", "HH", "HH"},
-    {u"ç", "HH", "HH"},         {u"m", "M", "M"},
-    {u"n", "N", "N"},           {u"ŋ", "NG", "NG"},
-    {u"l", "L", "L"},           {u"ɫ", "L", "L"},
-    {u"ɬ", "L", "L"},           {u"w", "W", "W"},
-    {u"ʍ", "W", "W"},           {u"j", "Y", "Y"},
+    {u"aɪə", "AY AH", "AY AH"},
+    {u"aʊə", "AW AH", "AW AH"},
+    {u"aɪ", "AY", "AY"},
+    {u"aʊ", "AW", "AW"},
+    {u"eɪ", "EY", "EY"},
+    {u"oʊ", "OW", "OW"},
+    {u"əʊ", "OW", "OW"},
+    {u"ɔɪ", "OY", "OY"},
+    {u"ɪə", "IH AH", "IH AH"},
+    {u"eə", "EH R", "EH R"},
+    {u"ɛə", "EH R", "EH R"},
+    {u"ʊə", "UH R", "UH R"},
+    {u"iː", "IY", "IY"},
+    {u"uː", "UW", "UW"},
+    {u"ɑː", "AA", "PALM"},
+    {u"ɔː", "AO", "AO"},
+    {u"oː", "AO", "AO"},
+    {u"ɜː", "ER", "ER"},
+    {u"əː", "ER", "ER"},
+    {u"i", "IY", "IY"},
+    {u"ɪ", "IH", "IH"},
+    {u"ᵻ", "IH", "IH"},
+    {u"ɨ", "IH", "IH"},
+    {u"e", "EH", "EH"},
+    {u"ɛ", "EH", "EH"},
+    {u"æ", "AE", "AE"},
+    {u"a", "AE", "AE"},
+    {u"ɑ", "AA", "AA"},
+    {u"ɒ", "AA", "AA"},
+    {u"ɔ", "AO", "AO"},
+    {u"o", "OW", "OW"},
+    {u"ʊ", "UH", "UH"},
+    {u"u", "UW", "UW"},
+    {u"ʌ", "AH", "AH"},
+    {u"ɐ", "AH", "AH"},
+    {u"ə", "AH", "AH"},
+    {u"ɜ", "ER", "ER"},
+    {u"ɚ", "ER", "ER"},
+    {u"ʔn̩", "T AH N", "T AH N"},
+    {u"n̩", "AH N", "AH N"},
+    {u"l̩", "AH L", "AH L"},
+    {u"m̩", "AH M", "AH M"},
+    {u"tʃ", "CH", "CH"},
+    {u"dʒ", "JH", "JH"},
+    {u"ɹ", "R", "R"},
+    {u"r", "R", "R"},
+    {u"ɾ", "T", "T"},
+    {u"ʔ", "T", "T"},
+    {u"p", "P", "P"},
+    {u"b", "B", "B"},
+    {u"t", "T", "T"},
+    {u"d", "D", "D"},
+    {u"k", "K", "K"},
+    {u"ɡ", "G", "G"},
+    {u"g", "G", "G"},
+    {u"x", "K", "K"},
+    {u"f", "F", "F"},
+    {u"v", "V", "V"},
+    {u"θ", "TH", "TH"},
+    {u"ð", "DH", "DH"},
+    {u"s", "S", "S"},
+    {u"z", "Z", "Z"},
+    {u"ʃ", "SH", "SH"},
+    {u"ʒ", "ZH", "ZH"},
+    {u"h", "HH", "HH"},
+    {u"ç", "HH", "HH"},
+    {u"m", "M", "M"},
+    {u"n", "N", "N"},
+    {u"ŋ", "NG", "NG"},
+    {u"l", "L", "L"},
+    {u"ɫ", "L", "L"},
+    {u"ɬ", "L", "L"},
+    {u"w", "W", "W"},
+    {u"ʍ", "W", "W"},
+    {u"j", "Y", "Y"},
 };
 
 // The phone symbols, for views that outlive the call.
@@ -91,6 +128,19 @@ std::vector<Phone> EspeakIpaToPhones(std::u16string_view ipa, Accent accent) {
     if (c == u'(') {  // a language tag such as "(fr)"
       const size_t close = ipa.find(u')', pos);
       pos = close == std::u16string_view::npos ? ipa.size() : close + 1;
+      continue;
+    }
+    if (ipa.substr(pos).starts_with(u"iə")) {
+      // The vowel of "near" before an R, and in British English wherever
+      // it is stressed (beard bˈiəd); two vowels otherwise (various
+      // vˈɛɹiəs, museum).
+      pos += 2;
+      const bool near = ipa.substr(pos).starts_with(u"ɹ") ||
+                        (accent == Accent::kBritish && pending > 0);
+      phones.push_back({Interned(near ? "IH" : "IY"), pending});
+      phones.push_back(near ? Phone{Interned("R"), kConsonant}
+                            : Phone{Interned("AH"), 0});
+      pending = 0;
       continue;
     }
     const Symbol* match = nullptr;
@@ -132,10 +182,24 @@ std::vector<Phone> EspeakIpaToPhones(std::u16string_view ipa, Accent accent) {
     }
     cleaned.push_back(phone);
   }
-  // British English writes the unstressed vowel at the end of "happy" as i.
-  if (accent == Accent::kBritish && !cleaned.empty() &&
-      cleaned.back().symbol == "IH" && cleaned.back().stress == 0) {
-    cleaned.back().symbol = Interned("IY");
+  for (size_t i = 0; i < cleaned.size(); ++i) {
+    Phone& phone = cleaned[i];
+    if (phone.symbol != "IH" || phone.stress != 0) continue;
+    // An unstressed i before another vowel is the tense i of "various",
+    // "idiot"; so is British English's at the end of "happy".
+    const bool before_vowel =
+        i + 1 < cleaned.size() && cleaned[i + 1].is_vowel();
+    const bool british_final =
+        accent == Accent::kBritish && i + 1 == cleaned.size();
+    if (before_vowel || british_final) phone.symbol = Interned("IY");
+  }
+  // eSpeak NG reads a weak ex- (except, exhibit) with the vowel of "bed";
+  // dictionaries write ɪ.
+  if (cleaned.size() >= 3 && cleaned[0].symbol == "EH" &&
+      cleaned[0].stress == 0 &&
+      ((cleaned[1].symbol == "K" && cleaned[2].symbol == "S") ||
+       (cleaned[1].symbol == "G" && cleaned[2].symbol == "Z"))) {
+    cleaned[0].symbol = Interned("IH");
   }
   return cleaned;
 }

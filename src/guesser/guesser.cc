@@ -55,6 +55,21 @@ constexpr Pair kNesses[] = {{u"kindness", u"kind"}, {u"darkness", u"dark"},
                             {u"illness", u"ill"},   {u"fitness", u"fit"},
                             {u"goodness", u"good"}};
 
+constexpr Pair kFuls[] = {{u"careful", u"care"}, {u"helpful", u"help"},
+                          {u"useful", u"use"},   {u"powerful", u"power"},
+                          {u"hopeful", u"hope"}, {u"thankful", u"thank"}};
+constexpr Pair kLesses[] = {{u"careless", u"care"}, {u"helpless", u"help"},
+                            {u"useless", u"use"},   {u"homeless", u"home"},
+                            {u"endless", u"end"},   {u"hopeless", u"hope"}};
+constexpr Pair kMents[] = {
+    {u"payment", u"pay"},     {u"movement", u"move"},
+    {u"agreement", u"agree"}, {u"statement", u"state"},
+    {u"treatment", u"treat"}, {u"management", u"manage"}};
+constexpr Pair kAbles[] = {
+    {u"washable", u"wash"},     {u"breakable", u"break"},
+    {u"acceptable", u"accept"}, {u"drinkable", u"drink"},
+    {u"enjoyable", u"enjoy"},   {u"understandable", u"understand"}};
+
 struct PrefixExamples {
   std::u16string_view prefix;
   std::array<Pair, 6> words;
@@ -144,6 +159,42 @@ constexpr PrefixExamples kPrefixExamples[] = {
        {u"costar", u"star"}}},
      u"koʊ",
      u"kəʊ"},
+    {u"in",
+     {{{u"inactive", u"active"},
+       {u"incorrect", u"correct"},
+       {u"invisible", u"visible"},
+       {u"indirect", u"direct"},
+       {u"inability", u"ability"},
+       {u"insane", u"sane"}}},
+     u"ɪn",
+     u"ɪn"},
+    {u"im",
+     {{{u"impossible", u"possible"},
+       {u"impatient", u"patient"},
+       {u"immature", u"mature"},
+       {u"imperfect", u"perfect"},
+       {u"impolite", u"polite"},
+       {u"immoral", u"moral"}}},
+     u"ɪm",
+     u"ɪm"},
+    {u"il",
+     {{{u"illegal", u"legal"},
+       {u"illogical", u"logical"},
+       {u"illiterate", u"literate"},
+       {u"illegible", u"legible"},
+       {u"illiberal", u"liberal"},
+       {u"illegitimate", u"legitimate"}}},
+     u"ɪl",
+     u"ɪl"},
+    {u"ir",
+     {{{u"irregular", u"regular"},
+       {u"irrelevant", u"relevant"},
+       {u"irresponsible", u"responsible"},
+       {u"irrational", u"rational"},
+       {u"irreversible", u"reversible"},
+       {u"irreplaceable", u"replaceable"}}},
+     u"ɪr",
+     u"ɪr"},
     {u"post",
      {{{u"postwar", u"war"},
        {u"postgraduate", u"graduate"},
@@ -154,9 +205,6 @@ constexpr PrefixExamples kPrefixExamples[] = {
      u"poʊst",
      u"pəʊst"},
 };
-
-// Prefixes of two syllables or more keep a stress of their own.
-bool IsStressedPrefix(std::u16string_view prefix) { return prefix.size() >= 4; }
 
 std::u16string Lowered(std::u16string_view text) {
   std::u16string lower(text);
@@ -256,8 +304,7 @@ std::u16string Guesser::GuessUncached(std::u16string_view word, int depth) {
   if (word.size() > 2 && word.ends_with(u"'s")) {
     const std::u16string base = Resolve(word.substr(0, word.size() - 2), depth);
     if (base.empty()) return {};
-    return base +
-           std::u16string(PluralEnding(base, affixes_.plural_after_sibilant));
+    return PluralOf(base);
   }
   if (word.find(u'-') != std::u16string_view::npos) {
     return FromParts(word, depth);
@@ -269,8 +316,7 @@ std::u16string Guesser::GuessUncached(std::u16string_view word, int depth) {
       IsAllCapitals(word.substr(0, word.size() - 1))) {  // URLs
     const std::u16string base = FromCapitals(word.substr(0, word.size() - 1));
     if (base.empty()) return {};
-    return base +
-           std::u16string(PluralEnding(base, affixes_.plural_after_sibilant));
+    return PluralOf(base);
   }
   const std::vector<std::u16string> camel = CamelCaseParts(word);
   if (camel.size() > 1) {
@@ -288,8 +334,15 @@ std::u16string Guesser::GuessUncached(std::u16string_view word, int depth) {
 
 std::u16string Guesser::Derived(std::u16string_view word, int depth) {
   if (depth > kMaxDerivationDepth) return {};
-  std::u16string form = FromWordForms(word, depth);
+  std::vector<Candidate> candidates;
+  AddWordFormCandidates(word, depth, candidates);
+  AddDerivedWordCandidates(word, candidates);
+  std::u16string form = Choose(word, candidates);
   if (!form.empty()) return form;
+  // A split into two known parts is a weak analysis: "plastic" is no
+  // plas + tic. Where the spelling can be read, that reading is better;
+  // it is kept for spelling it cannot read, and for whole words only.
+  if (depth > 0 || (spelling_ != nullptr && !Spelled(word).empty())) return {};
   return FromCompound(word, depth);
 }
 
@@ -324,8 +377,7 @@ std::u16string Guesser::FromNumber(std::u16string_view word) {
       if (reading->words[i].ends_with(u"th")) {
         sound = cardinal + (cardinal.ends_with(u"i") ? u"əθ" : u"θ");
       } else {
-        sound = cardinal + std::u16string(PluralEnding(
-                               cardinal, affixes_.plural_after_sibilant));
+        sound = PluralOf(cardinal);
       }
     }
     if (sound.empty()) return {};
@@ -389,24 +441,31 @@ std::u16string Guesser::LetterNames(std::u16string_view letters) const {
   return JoinStressed(names, /*last_primary=*/true);
 }
 
-std::u16string Guesser::FromWordForms(std::u16string_view word, int depth) {
+void Guesser::AddWordFormCandidates(std::u16string_view word, int depth,
+                                    std::vector<Candidate>& candidates) {
   for (const WordForm& form : FindWordForms(word)) {
     std::u16string base = Known(form.base);
     if (base.empty() && depth < kMaxDerivationDepth) {
       base = Derived(form.base, depth + 1);
     }
     if (base.empty()) continue;
+    // The ə of a syllabic -le goes before an ending that begins with a
+    // vowel: handle ˈhændəl, handling ˈhændlɪŋ.
+    const bool vowel_ending =
+        form.affix == Affix::kIng || form.affix == Affix::kComparative ||
+        form.affix == Affix::kSuperlative || form.affix == Affix::kAble;
+    if (vowel_ending && form.base.ends_with(u"le") && base.ends_with(u"əl")) {
+      base.erase(base.size() - 2, 1);
+    }
     std::u16string guess;
     bool check = true;  // a reading often wrong: the spelling must agree
     switch (form.affix) {
       case Affix::kPlural:
-        guess = base + std::u16string(
-                           PluralEnding(base, affixes_.plural_after_sibilant));
+        guess = PluralOf(base);
         check = false;
         break;
       case Affix::kPast:
-        guess =
-            base + std::u16string(PastEnding(base, affixes_.past_after_dental));
+        guess = WithEnding(base, PastEnding(base, affixes_.past_after_dental));
         check = false;
         break;
       case Affix::kIng:
@@ -438,6 +497,22 @@ std::u16string Guesser::FromWordForms(std::u16string_view word, int depth) {
         guess = WithEnding(base, affixes_.ness);
         check = false;
         break;
+      case Affix::kFul:
+      case Affix::kLess:
+        if (form.base_change == WordForm::BaseChange::kFinalYWeakens) {
+          if (!base.ends_with(u"i") && !base.ends_with(u"ɪ")) continue;
+          base.back() = u'ə';
+        }
+        guess = WithEnding(
+            base, form.affix == Affix::kFul ? affixes_.ful : affixes_.less);
+        check = false;
+        break;
+      case Affix::kMent:
+        guess = WithEnding(base, affixes_.ment);
+        break;
+      case Affix::kAble:
+        guess = WithEnding(base, affixes_.able);
+        break;
       case Affix::kVariant:
         guess = base;
         check = false;
@@ -446,16 +521,116 @@ std::u16string Guesser::FromWordForms(std::u16string_view word, int depth) {
         const auto prefix = affixes_.prefixes.find(form.prefix);
         if (prefix == affixes_.prefixes.end()) continue;
         const TranscriptionPart parts[] = {
-            {prefix->second, IsStressedPrefix(form.prefix)
-                                 ? PartStress::kSecondary
-                                 : PartStress::kUnstressed},
+            {prefix->second.first, prefix->second.second
+                                       ? PartStress::kSecondary
+                                       : PartStress::kUnstressed},
             {base, PartStress::kPrimary}};
         guess = JoinParts(parts);
         break;
       }
     }
-    if (check && !SpellingAgrees(word, guess)) continue;
-    return guess;
+    candidates.push_back({std::move(guess), check ? Trust::kNeedsAgreement
+                                            : form.affix == Affix::kPast
+                                                ? Trust::kSameSyllables
+                                                : Trust::kReliable});
+  }
+}
+
+void Guesser::AddDerivedWordCandidates(std::u16string_view word,
+                                       std::vector<Candidate>& candidates) {
+  for (const DerivedWord& derived : FindDerivedWords(word)) {
+    const std::u16string sound = Known(derived.word);
+    if (sound.empty()) continue;
+    std::u16string base = BaseOf(sound, derived.affix);
+    if (base.empty()) continue;
+    // The y of "happy" is i; "happily" reduces it.
+    if (derived.affix == Affix::kAdverb && word.ends_with(u"y") &&
+        (base.ends_with(u"ə") || base.ends_with(u"ɪ"))) {
+      base.back() = u'i';
+    }
+    if (CountVowels(base) < 2) base = WithoutStressMarks(base);
+    const bool check = derived.affix != Affix::kPlural &&
+                       derived.affix != Affix::kPast &&
+                       derived.affix != Affix::kIng;
+    candidates.push_back(
+        {std::move(base), check ? Trust::kNeedsAgreement : Trust::kReliable});
+  }
+}
+
+std::u16string Guesser::Choose(std::u16string_view word,
+                               const std::vector<Candidate>& candidates) {
+  if (candidates.empty()) return {};
+  const std::u16string spoken = Spelled(word);
+  if (spoken.empty()) {
+    const auto reliable = std::find_if(
+        candidates.begin(), candidates.end(),
+        [](const Candidate& c) { return c.trust != Trust::kNeedsAgreement; });
+    return reliable != candidates.end() ? reliable->guess
+                                        : candidates.front().guess;
+  }
+  // The spelling reading picks among the readings from known words
+  // (changing: change, not chang); a trusted form may differ from it, but
+  // an -ed not in its number of syllables (wicked is no wick + t).
+  const std::u16string loose = LooseSounds(spoken);
+  for (const Candidate& candidate : candidates) {
+    if (LooseSounds(candidate.guess) == loose) return candidate.guess;
+  }
+  const size_t syllables = CountVowels(spoken);
+  for (const Candidate& candidate : candidates) {
+    if (candidate.trust == Trust::kReliable ||
+        (candidate.trust == Trust::kSameSyllables &&
+         CountVowels(candidate.guess) == syllables)) {
+      return candidate.guess;
+    }
+  }
+  return {};
+}
+
+std::u16string Guesser::BaseOf(std::u16string_view sound, Affix affix) const {
+  // The dictionary may write the vowel of -es and -ed as ɪ or ə in
+  // different entries; either is the ending after a sibilant or t, d.
+  constexpr std::u16string_view kSyllabic = u"\x01";
+  std::vector<std::u16string_view> endings;
+  switch (affix) {
+    case Affix::kPlural:
+      endings = {affixes_.plural_after_sibilant, u"ɪz", u"əz", u"s", u"z"};
+      break;
+    case Affix::kPast:
+      endings = {affixes_.past_after_dental, u"ɪd", u"əd", u"t", u"d"};
+      break;
+    case Affix::kIng:
+      endings = {affixes_.ing};
+      break;
+    case Affix::kComparative:
+      endings = {affixes_.er};
+      break;
+    case Affix::kSuperlative:
+      endings = {affixes_.est};
+      break;
+    case Affix::kAdverb:
+      endings = {affixes_.ly};
+      break;
+    default:
+      return {};
+  }
+  for (const std::u16string_view ending : endings) {
+    if (ending.empty() || !sound.ends_with(ending)) continue;
+    std::u16string base(sound.substr(0, sound.size() - ending.size()));
+    while (!base.empty() &&
+           (base.back() == kPrimaryStress || base.back() == kSecondaryStress)) {
+      base.pop_back();
+    }
+    if (CountVowels(base) == 0) continue;
+    // The ending must be the one the base takes: "news" is new + z, but
+    // "buses" is no busi + z.
+    if (affix == Affix::kPlural || affix == Affix::kPast) {
+      const std::u16string_view expected = affix == Affix::kPlural
+                                               ? PluralEnding(base, kSyllabic)
+                                               : PastEnding(base, kSyllabic);
+      const bool syllabic = ending.size() == 2 && CountVowels(ending) == 1;
+      if (expected == kSyllabic ? !syllabic : expected != ending) continue;
+    }
+    return base;
   }
   return {};
 }
@@ -471,14 +646,16 @@ std::u16string Guesser::FromCompound(std::u16string_view word, int depth) {
     if (a.empty()) continue;
     std::u16string b = Known(second);
     if (b.empty() && depth < kMaxDerivationDepth) {
-      b = FromWordForms(second, depth + 1);
+      b = Derived(second, depth + 1);
     }
     if (b.empty()) continue;
-    const std::u16string guess = JoinStressed({a, b}, /*last_primary=*/false);
-    if (spelling_ == nullptr) return guess;
-    if (SpellingAgrees(word, guess)) return guess;
+    return JoinStressed({a, b}, /*last_primary=*/false);
   }
   return {};
+}
+
+std::u16string Guesser::PluralOf(std::u16string_view base) const {
+  return WithEnding(base, PluralEnding(base, affixes_.plural_after_sibilant));
 }
 
 std::u16string Guesser::Spelled(std::u16string_view word) {
@@ -492,22 +669,22 @@ std::u16string Guesser::Spelled(std::u16string_view word) {
   return spoken;
 }
 
-bool Guesser::SpellingAgrees(std::u16string_view word,
-                             std::u16string_view guess) {
-  if (spelling_ == nullptr) return true;
-  const std::u16string spoken = Spelled(word);
-  return spoken.empty() || LooseSounds(spoken) == LooseSounds(guess);
-}
-
 void Guesser::LearnAffixes() {
   const bool british = accent_ == Accent::kBritish;
   // The most common remainder of the derived words' sounds after (or, for
-  // prefixes, before) their bases' sounds, stress marks aside.
+  // prefixes, before) their bases' sounds, stress marks aside; for a
+  // prefix also whether most of its words stress it.
+  struct Learned {
+    std::u16string sound;
+    bool stressed = false;
+  };
   auto learn = [&](std::span<const Pair> pairs, std::u16string_view fallback,
                    bool prefix) {
     std::map<std::u16string, int> counts;
+    int stressed = 0;
     for (const auto& [derived_word, base_word] : pairs) {
-      const std::u16string derived = WithoutStressMarks(Known(derived_word));
+      const std::u16string marked = Known(derived_word);
+      const std::u16string derived = WithoutStressMarks(marked);
       const std::u16string base = WithoutStressMarks(Known(base_word));
       if (derived.empty() || base.empty() || derived.size() <= base.size()) {
         continue;
@@ -515,37 +692,47 @@ void Guesser::LearnAffixes() {
       const size_t rest = derived.size() - base.size();
       if (prefix && derived.ends_with(base)) {
         ++counts[derived.substr(0, rest)];
+        if (HasStressMark(marked.substr(0, 1))) ++stressed;
       } else if (!prefix && derived.starts_with(base)) {
         ++counts[derived.substr(base.size())];
       }
     }
-    std::u16string best(fallback);
+    Learned learned{std::u16string(fallback), false};
     int best_count = 0;
     for (const auto& [remainder, count] : counts) {
       if (count > best_count) {
-        best = remainder;
+        learned.sound = remainder;
         best_count = count;
       }
     }
-    return best;
+    int total = 0;
+    for (const auto& entry : counts) total += entry.second;
+    learned.stressed = 2 * stressed > total;
+    return learned;
   };
-  affixes_.plural_after_sibilant = learn(kSibilantPlurals, u"ɪz", false);
-  affixes_.past_after_dental = learn(kDentalPasts, u"ɪd", false);
-  affixes_.ing = learn(kIngs, u"ɪŋ", false);
-  affixes_.er = learn(kComparatives, british ? u"ə" : u"ɚ", false);
-  affixes_.est = learn(kSuperlatives, u"ɪst", false);
-  affixes_.ly = learn(kAdverbs, u"li", false);
-  affixes_.ness = learn(kNesses, u"nəs", false);
+  affixes_.plural_after_sibilant = learn(kSibilantPlurals, u"ɪz", false).sound;
+  affixes_.past_after_dental = learn(kDentalPasts, u"ɪd", false).sound;
+  affixes_.ing = learn(kIngs, u"ɪŋ", false).sound;
+  affixes_.er = learn(kComparatives, british ? u"ə" : u"ɚ", false).sound;
+  affixes_.est = learn(kSuperlatives, u"ɪst", false).sound;
+  affixes_.ly = learn(kAdverbs, u"li", false).sound;
+  affixes_.ness = learn(kNesses, u"nəs", false).sound;
+  affixes_.ful = learn(kFuls, u"fəl", false).sound;
+  affixes_.less = learn(kLesses, u"ləs", false).sound;
+  affixes_.ment = learn(kMents, u"mənt", false).sound;
+  affixes_.able = learn(kAbles, u"əbəl", false).sound;
   affixes_.prefixes.clear();
   for (const PrefixExamples& examples : kPrefixExamples) {
-    affixes_.prefixes[examples.prefix] = learn(
+    const Learned learned = learn(
         examples.words, british ? examples.british : examples.american, true);
+    affixes_.prefixes[examples.prefix] = {learned.sound, learned.stressed};
   }
-  // Prefixes that are words of their own sound as those words.
+  // Prefixes that are words of their own (over, super) sound as those
+  // words, with a stress of their own.
   for (const std::u16string_view prefix : KnownPrefixes()) {
     if (affixes_.prefixes.contains(prefix)) continue;
     std::u16string sound = Known(prefix);
-    if (!sound.empty()) affixes_.prefixes[prefix] = std::move(sound);
+    if (!sound.empty()) affixes_.prefixes[prefix] = {std::move(sound), true};
   }
 }
 

@@ -4,10 +4,12 @@
 #include <string>
 #include <string_view>
 #include <unordered_map>
+#include <vector>
 
 #include "annotation/guess_source.h"
 #include "guesser/accent.h"
 #include "guesser/spelling_to_sound.h"
+#include "guesser/word_forms.h"
 
 namespace orvane {
 
@@ -60,8 +62,9 @@ class Guesser final : public GuessSource {
   struct Affixes {
     std::u16string plural_after_sibilant;  // ɪz
     std::u16string past_after_dental;      // ɪd
-    std::u16string ing, er, est, ly, ness;
-    std::map<std::u16string_view, std::u16string> prefixes;
+    std::u16string ing, er, est, ly, ness, ful, less, ment, able;
+    // Each prefix's sound, and whether the dictionary stresses it.
+    std::map<std::u16string_view, std::pair<std::u16string, bool>> prefixes;
   };
 
   std::u16string Known(std::u16string_view word) const;
@@ -71,12 +74,32 @@ class Guesser final : public GuessSource {
   std::u16string FromLettersAndDigits(std::u16string_view word, int depth);
   std::u16string FromCapitals(std::u16string_view word);
   std::u16string FromParts(std::u16string_view word, int depth);
-  std::u16string FromWordForms(std::u16string_view word, int depth);
+  // A reading from known words, and how far it is trusted against the
+  // reading of the spelling.
+  enum class Trust {
+    kReliable,       // -s, -ing, a base from its inflected form
+    kSameSyllables,  // -ed: wicked is no wick + t
+    kNeedsAgreement  // often wrong: numb + -er for "number"
+  };
+  struct Candidate {
+    std::u16string guess;
+    Trust trust;
+  };
+  void AddWordFormCandidates(std::u16string_view word, int depth,
+                             std::vector<Candidate>& candidates);
+  void AddDerivedWordCandidates(std::u16string_view word,
+                                std::vector<Candidate>& candidates);
+  std::u16string Choose(std::u16string_view word,
+                        const std::vector<Candidate>& candidates);
   std::u16string FromCompound(std::u16string_view word, int depth);
+  // The base's sound in `sound`, the sound of a word made by `affix`; empty
+  // when `sound` does not end as that affix makes words end.
+  std::u16string BaseOf(std::u16string_view sound, Affix affix) const;
   std::u16string Derived(std::u16string_view word, int depth);
   std::u16string LetterNames(std::u16string_view letters) const;
+  // `base` with the -s ending its last sound takes.
+  std::u16string PluralOf(std::u16string_view base) const;
   std::u16string Spelled(std::u16string_view word);
-  bool SpellingAgrees(std::u16string_view word, std::u16string_view guess);
   void LearnAffixes();
 
   const JsonValue& dictionary_;

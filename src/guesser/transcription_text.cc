@@ -191,6 +191,12 @@ std::u16string LooseSounds(std::u16string_view transcription) {
       case u'ɜ':
         loose += u'ɚ';
         break;
+      case u'k':
+      case u'ɡ':
+        // n before k and ɡ is ŋ in fluent speech (incredible).
+        if (!loose.empty() && loose.back() == u'ŋ') loose.back() = u'n';
+        loose += c;
+        break;
       case u'r':
         if (!loose.empty() && loose.back() == u'ə') {
           loose.back() = u'ɚ';

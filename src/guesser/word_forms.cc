@@ -49,7 +49,7 @@ std::u16string WithEnding(std::u16string_view stem,
   std::u16string word(stem);
   const bool upper = !stem.empty() && IsUpper(stem.back());
   for (const char16_t c : ending) {
-    word += upper ? static_cast<char16_t>(c - u'a' + u'A') : c;
+    word += upper && IsLower(c) ? static_cast<char16_t>(c - u'a' + u'A') : c;
   }
   return word;
 }
@@ -58,6 +58,31 @@ std::u16string WithEnding(std::u16string_view stem,
 bool IsLikelyBase(std::u16string_view base, size_t min_letters = 3) {
   return base.size() >= min_letters &&
          std::any_of(base.begin(), base.end(), IsVowelLetter);
+}
+
+// Whether a stem before -ed, -ing, -er or -est may have lost a final e.
+enum class E { kFirst, kSecond, kNever };
+
+E TakesE(std::u16string_view stem) {
+  const size_t n = stem.size();
+  const char16_t last = Lower(stem[n - 1]);
+  const char16_t before = n >= 2 ? Lower(stem[n - 2]) : u'\0';
+  if (last == u'v' || last == u'u' || (last == u'c' && before != u'i') ||
+      ((last == u's' || last == u'z') && before != last)) {
+    return E::kFirst;
+  }
+  if (last == u'g' &&
+      (before == u'n' || before == u'r' || before == u'd' || before == u'l')) {
+    return before == u'n' ? E::kSecond : E::kFirst;
+  }
+  const bool single_vowel_before = n >= 2 && IsVowelLetter(before) &&
+                                   before != u'y' &&
+                                   (n < 3 || !IsVowelLetter(stem[n - 3]));
+  if (IsConsonantLetter(last) && last != u'w' && last != u'x' && last != u'y' &&
+      single_vowel_before) {
+    return E::kFirst;
+  }
+  return E::kNever;
 }
 
 class FormList {
@@ -75,20 +100,34 @@ class FormList {
 
   // The bases of an ending that may drop a final e (hoped: hope), double a
   // final consonant (stopped: stop) or turn a final y into i (copied:
-  // copy), each tried in that order after the stem itself where the e
-  // does not apply.
+  // copy). The e comes first where English spelling drops one (a single
+  // vowel and consonant, hop-; a final v, c, s, z or u, leav-, danc-,
+  // caus-, argu-), after the stem itself where both are words ending in ng
+  // (singing, changing), and not at all after other clusters (wanting,
+  // passing).
   void AddStemBases(Affix affix, std::u16string_view stem,
                     size_t min_letters = 3) {
     if (stem.empty()) return;
-    const char16_t last = stem.back();
-    if (IsConsonantLetter(last))
-      Add(affix, WithEnding(stem, u"e"), min_letters);
-    Add(affix, std::u16string(stem), min_letters);
+    const char16_t last = Lower(stem.back());
+    const std::u16string with_e = WithEnding(stem, u"e");
+    switch (TakesE(stem)) {
+      case E::kFirst:
+        Add(affix, with_e, min_letters);
+        Add(affix, std::u16string(stem), min_letters);
+        break;
+      case E::kSecond:
+        Add(affix, std::u16string(stem), min_letters);
+        Add(affix, with_e, min_letters);
+        break;
+      case E::kNever:
+        Add(affix, std::u16string(stem), min_letters);
+        break;
+    }
     if (stem.size() >= 2 && IsConsonantLetter(last) &&
-        Lower(last) == Lower(stem[stem.size() - 2])) {
+        last == Lower(stem[stem.size() - 2])) {
       Add(affix, std::u16string(stem.substr(0, stem.size() - 1)), min_letters);
     }
-    if (Lower(last) == u'i') {
+    if (last == u'i') {
       Add(affix, WithEnding(stem.substr(0, stem.size() - 1), u"y"),
           min_letters);
     }
@@ -160,6 +199,28 @@ void AddEndingForms(std::u16string_view word, FormList& list) {
     if (EndsWith(word, u"ically")) {
       list.Add(Affix::kAdverb, std::u16string(word.substr(0, n - 4)));
     }
+  }
+  // -ful and -less keep the base as it is but for a y (beautiful); -ment
+  // keeps it whole (agreement); -able drops an e (usable).
+  const struct {
+    Affix affix;
+    std::u16string_view ending;
+  } kWordEndings[] = {{Affix::kFul, u"ful"}, {Affix::kLess, u"less"}};
+  for (const auto& e : kWordEndings) {
+    if (n < e.ending.size() + 3 || !EndsWith(word, e.ending)) continue;
+    const std::u16string_view stem = word.substr(0, n - e.ending.size());
+    if (EndsWith(stem, u"i")) {
+      list.Add(e.affix, WithEnding(stem.substr(0, stem.size() - 1), u"y"), 3,
+               e.affix == Affix::kFul ? BaseChange::kFinalYWeakens
+                                      : BaseChange::kNone);
+    }
+    list.Add(e.affix, std::u16string(stem));
+  }
+  if (n >= 7 && EndsWith(word, u"ment")) {
+    list.Add(Affix::kMent, std::u16string(word.substr(0, n - 4)));
+  }
+  if (n >= 7 && EndsWith(word, u"able")) {
+    list.AddStemBases(Affix::kAble, word.substr(0, n - 4));
   }
   if (n >= 6 && EndsWith(word, u"ness")) {
     const std::u16string_view stem = word.substr(0, n - 4);
@@ -242,6 +303,59 @@ std::vector<WordForm> FindWordForms(std::u16string_view word) {
     }
   }
   return forms;
+}
+
+std::vector<DerivedWord> FindDerivedWords(std::u16string_view word) {
+  std::vector<DerivedWord> words;
+  const size_t n = word.size();
+  if (n < 3 || !IsLikelyBase(word)) return words;
+  const char16_t last = Lower(word.back());
+  auto add = [&](Affix affix, std::u16string derived) {
+    DerivedWord entry{affix, std::move(derived)};
+    if (std::find(words.begin(), words.end(), entry) == words.end()) {
+      words.push_back(std::move(entry));
+    }
+  };
+  const bool sibilant = EndsWith(word, u"s") || EndsWith(word, u"x") ||
+                        EndsWith(word, u"z") || EndsWith(word, u"ch") ||
+                        EndsWith(word, u"sh");
+  const bool consonant_y = last == u'y' && !IsVowelLetter(word[n - 2]);
+  const std::u16string_view stem_y = word.substr(0, n - 1);  // cop(y)
+  // Plural and third person.
+  if (consonant_y) {
+    add(Affix::kPlural, WithEnding(stem_y, u"ies"));
+  } else {
+    add(Affix::kPlural, WithEnding(word, sibilant ? u"es" : u"s"));
+  }
+  add(Affix::kPlural, WithEnding(word, u"'s"));
+  // The endings that begin with a vowel: a final e goes, a final y after a
+  // consonant becomes i (except before -ing), a final consonant after a
+  // single vowel may double.
+  const bool final_e = last == u'e';
+  const std::u16string_view stem = final_e ? word.substr(0, n - 1) : word;
+  const bool may_double =
+      IsConsonantLetter(last) && last != u'w' && last != u'x' && last != u'y' &&
+      n >= 3 && IsVowelLetter(word[n - 2]) && !IsVowelLetter(word[n - 3]);
+  const struct {
+    Affix affix;
+    std::u16string_view ending;
+  } kEndings[] = {{Affix::kPast, u"ed"},
+                  {Affix::kIng, u"ing"},
+                  {Affix::kComparative, u"er"},
+                  {Affix::kSuperlative, u"est"}};
+  for (const auto& e : kEndings) {
+    if (consonant_y && e.affix != Affix::kIng) {
+      add(e.affix, WithEnding(stem_y, u"i" + std::u16string(e.ending)));
+      continue;
+    }
+    add(e.affix, WithEnding(stem, e.ending));
+    if (may_double) {
+      add(e.affix, WithEnding(word, last + std::u16string(e.ending)));
+    }
+  }
+  add(Affix::kAdverb,
+      consonant_y ? WithEnding(stem_y, u"ily") : WithEnding(word, u"ly"));
+  return words;
 }
 
 std::vector<std::pair<std::u16string, std::u16string>> CompoundSplits(

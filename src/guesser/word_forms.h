@@ -20,6 +20,10 @@ enum class Affix {
   kSuperlative,  // -est
   kAdverb,       // -ly
   kNess,         // -ness
+  kFul,          // -ful
+  kLess,         // -less
+  kMent,         // -ment
+  kAble,         // -able
   kVariant,      // another spelling of the same word (-ise/-ize, -our/-or)
   kPrefix,       // a prefix before the base (un-, re-, ...)
 };
@@ -30,7 +34,8 @@ enum class Affix {
 struct WordForm {
   enum class BaseChange {
     kNone,
-    kFinalYWeakens,  // happy -> happily: the base's final i becomes ə
+    kFinalYWeakens,  // happy -> happily, beauty -> beautiful: the base's
+                     // final i becomes ə
     kFinalLeDrops,   // gentle -> gently: the base's final əl (or l) goes
   };
   Affix affix;
@@ -47,6 +52,20 @@ struct WordForm {
 // three letters, or without a vowel letter, are not offered for the
 // endings that would too often misread short words ("his", "bed", "bring").
 std::vector<WordForm> FindWordForms(std::u16string_view word);
+
+// A word made from another by an ending: "hoped" from "hope".
+struct DerivedWord {
+  Affix affix;  // kPlural, kPast, kIng, kComparative, kSuperlative, kAdverb
+  std::u16string word;
+
+  bool operator==(const DerivedWord&) const = default;
+};
+
+// The words `word` is the base of by the endings FindWordForms knows, as
+// English spells them (hope: hopes, hoped, hoping; stop: stopped; copy:
+// copies, copied), the plural and past forms first. Nothing for words of
+// fewer than three letters.
+std::vector<DerivedWord> FindDerivedWords(std::u16string_view word);
 
 // The prefixes FindWordForms knows, longest first.
 const std::vector<std::u16string_view>& KnownPrefixes();
