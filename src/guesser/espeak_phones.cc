@@ -24,8 +24,8 @@ constexpr Symbol kSymbols[] = {
     {u"əʊ", "OW", "OW"},
     {u"ɔɪ", "OY", "OY"},
     {u"ɪə", "IH AH", "IH AH"},
-    {u"eə", "EH R", "EH R"},
-    {u"ɛə", "EH R", "EH R"},
+    {u"eə", "EH R", "EY R"},
+    {u"ɛə", "EH R", "EY R"},
     {u"ʊə", "UH R", "UH R"},
     {u"iː", "IY", "IY"},
     {u"uː", "UW", "UW"},
@@ -137,7 +137,9 @@ std::vector<Phone> EspeakIpaToPhones(std::u16string_view ipa, Accent accent) {
       pos += 2;
       const bool near = ipa.substr(pos).starts_with(u"ɹ") ||
                         (accent == Accent::kBritish && pending > 0);
-      phones.push_back({Interned(near ? "IH" : "IY"), pending});
+      // British English keeps "near" (IY R, ɪə) apart from "mirror" (IH R).
+      const bool british = accent == Accent::kBritish;
+      phones.push_back({Interned(near && !british ? "IH" : "IY"), pending});
       phones.push_back(near ? Phone{Interned("R"), kConsonant}
                             : Phone{Interned("AH"), 0});
       pending = 0;

@@ -16,10 +16,11 @@ namespace orvane {
 // - ɹ is R; the flap ɾ and the glottal stop before n̩ are T; n̩ l̩ m̩ are
 //   AH0 and the consonant; the weak ᵻ is IH;
 // - en-us: ɑː is AA, ɜː and ɚ are ER, an R after ER goes (hurry hˈɜːɹi);
-// - en-gb-x-rp: ɒ is AA, ɑː PALM, eə EH R, ʊə UH R, ɐ AH, and a word's
-//   last unstressed ɪ is IY (happy);
-// - iə is IH R (near) before ɹ and, in British English, when stressed;
-//   IY AH0 otherwise (various); ɪə is two vowels (idiot); aɪə is AY AH0;
+// - en-gb-x-rp: ɒ is AA, ɑː PALM, eə EY R (square), ʊə UH R, ɐ AH, and a
+//   word's last unstressed ɪ is IY (happy);
+// - iə is "near" before ɹ and, in British English, when stressed (IH R in
+//   American, IY R in British); IY AH0 otherwise (various); ɪə is two
+//   vowels (idiot); aɪə is AY AH0;
 // - an unstressed ɪ before a vowel is IY (idiot ˈɪdiət); a weak ɛ of ex- at
 //   the start of a word (except) is IH;
 // - a doubled R (during dˈʊɹɹɪŋ) is one; spaces, language tags such as

@@ -22,9 +22,9 @@ constexpr std::u16string_view kOnsets[] = {
     u"SN", u"SP", u"ST", u"SW", u"TH", u"TR", u"TW", u"WH", u"WR"};
 constexpr std::u16string_view kCodas[] = {
     u"CH", u"CK", u"CT", u"FT", u"LD", u"LF", u"LK", u"LL", u"LM", u"LP",
-    u"LT", u"MP", u"ND", u"NG", u"NK", u"NT", u"PT", u"RB", u"RC", u"RD",
-    u"RF", u"RG", u"RK", u"RL", u"RM", u"RN", u"RP", u"RS", u"RT", u"SH",
-    u"SK", u"SP", u"SS", u"ST", u"TH", u"TS", u"XT"};
+    u"LT", u"ML", u"MP", u"ND", u"NG", u"NK", u"NT", u"PT", u"RB", u"RC",
+    u"RD", u"RF", u"RG", u"RK", u"RL", u"RM", u"RN", u"RP", u"RS", u"RT",
+    u"SH", u"SK", u"SP", u"SS", u"ST", u"TH", u"TS", u"XT"};
 
 bool InList(std::u16string_view run,
             std::span<const std::u16string_view> list) {

@@ -146,10 +146,10 @@ std::vector<std::u16string> CardinalWords(std::u16string_view digits,
     if (group == 0) continue;
     // British English says "and" before the tens and units of each group,
     // and before a last group below a hundred: one thousand and five.
-    if (british && scale == 0 && group < 100 && !words.empty()) {
-      words.emplace_back(u"and");
-    }
-    AddGroup(group, british, words);
+    const bool and_before_group =
+        british && scale == 0 && group < 100 && !words.empty();
+    if (and_before_group) words.emplace_back(u"and");
+    AddGroup(group, british && !and_before_group, words);
     if (scale > 0) words.emplace_back(kScales[scale]);
   }
   return words;

@@ -134,6 +134,15 @@ std::u16string RenderPhones(std::span<const Phone> phones, Accent accent) {
         ipa += BritishBeforeR(Phone{phone.symbol, stress[i]});
         continue;
       }
+      if (phone.is_vowel() && r_follows) {
+        // Before an R that a vowel follows, the long vowels and the
+        // diphthongs of near, square and cure keep their centring glide.
+        const std::string_view v = phone.symbol;
+        if (v == "IY" || v == "EY" || v == "UW" || v == "UH") {
+          ipa += BritishBeforeR(phone);
+          continue;
+        }
+      }
       if (phone.symbol == "R" &&
           (i + 1 >= phones.size() || !phones[i + 1].is_vowel())) {
         continue;

@@ -91,8 +91,12 @@ class FormList {
 
   void Add(Affix affix, std::u16string base, size_t min_letters = 3,
            BaseChange change = BaseChange::kNone) {
-    if (!IsLikelyBase(base, min_letters)) return;
-    WordForm form{affix, std::move(base), {}, change};
+    if (IsLikelyBase(base, min_letters)) AddAny(affix, std::move(base), change);
+  }
+
+  void AddAny(Affix affix, std::u16string_view base,
+              BaseChange change = BaseChange::kNone) {
+    WordForm form{affix, std::u16string(base), {}, change};
     if (std::find(forms_.begin(), forms_.end(), form) == forms_.end()) {
       forms_.push_back(std::move(form));
     }
@@ -138,9 +142,9 @@ class FormList {
 };
 
 void AddPluralForms(std::u16string_view word, FormList& list) {
-  if (EndsWith(word, u"'s")) {
-    list.Add(Affix::kPlural, std::u16string(word.substr(0, word.size() - 2)),
-             1);
+  if (EndsWith(word, u"'s")) {  // any word takes a possessive: GPL's
+    if (word.size() > 2)
+      list.AddAny(Affix::kPlural, word.substr(0, word.size() - 2));
     return;
   }
   if (!EndsWith(word, u"s") || EndsWith(word, u"ss") || EndsWith(word, u"us") ||
@@ -243,7 +247,10 @@ void AddReplaced(std::u16string_view word, std::u16string_view from,
     if (!StartsWith(word.substr(pos), from)) continue;
     std::u16string variant = WithEnding(word.substr(0, pos), to);
     variant += word.substr(pos + from.size());
-    list.Add(Affix::kVariant, std::move(variant));
+    // travelled gives traveled; traveled gives travelled, not travellled.
+    if (variant.find(u"lll") == std::u16string::npos) {
+      list.Add(Affix::kVariant, std::move(variant));
+    }
     return;
   }
 }
@@ -345,12 +352,16 @@ std::vector<DerivedWord> FindDerivedWords(std::u16string_view word) {
                   {Affix::kSuperlative, u"est"}};
   for (const auto& e : kEndings) {
     if (consonant_y && e.affix != Affix::kIng) {
-      add(e.affix, WithEnding(stem_y, u"i" + std::u16string(e.ending)));
+      std::u16string ending(1, u'i');
+      ending += e.ending;
+      add(e.affix, WithEnding(stem_y, ending));
       continue;
     }
     add(e.affix, WithEnding(stem, e.ending));
     if (may_double) {
-      add(e.affix, WithEnding(word, last + std::u16string(e.ending)));
+      std::u16string ending(1, last);
+      ending += e.ending;
+      add(e.affix, WithEnding(word, ending));
     }
   }
   add(Affix::kAdverb,
@@ -378,10 +389,9 @@ std::vector<std::u16string> CamelCaseParts(std::u16string_view word) {
   for (size_t i = 1; i < word.size(); ++i) {
     const bool lower_to_upper = IsLower(word[i - 1]) && IsUpper(word[i]);
     // The last capital of a run of capitals begins the next part when a
-    // small letter follows it: SSL|Context.
+    // small letter follows it: SSL|Context, C|Make.
     const bool caps_to_word = IsUpper(word[i - 1]) && IsUpper(word[i]) &&
-                              i + 1 < word.size() && IsLower(word[i + 1]) &&
-                              i - start >= 2;
+                              i + 1 < word.size() && IsLower(word[i + 1]);
     if (lower_to_upper || caps_to_word) {
       parts.emplace_back(word.substr(start, i - start));
       start = i;

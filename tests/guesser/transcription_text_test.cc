@@ -13,10 +13,10 @@ TEST(SplitTranscriptionTest, CountsDiphthongsAndLongVowelsAsOneSyllable) {
   const struct {
     std::u16string_view transcription;
     size_t vowels;
-  } kCases[] = {
-      {u"ˈwɔːtə", 2},  {u"ɡəʊ", 1},      {u"naɪn", 1},  {u"nɪə", 1},
-      {u"ˈriəˌlaɪz", 3}, {u"tʃɜːtʃ", 1},  {u"", 0},      {u"ˈfɔrsəz", 2},
-      {u"bʌʔn̩", 1},    {u"tu ˈθaʊzənd", 3}};
+  } kCases[] = {{u"ˈwɔːtə", 2},     {u"ɡəʊ", 1},       {u"naɪn", 1},
+                {u"nɪə", 1},        {u"ˈriəˌlaɪz", 3}, {u"tʃɜːtʃ", 1},
+                {u"", 0},           {u"ˈfɔrsəz", 2},   {u"bʌʔn̩", 1},
+                {u"tu ˈθaʊzənd", 3}};
   for (const auto& c : kCases) {
     EXPECT_EQ(CountVowels(c.transcription), c.vowels)
         << ToUtf8(c.transcription);
@@ -28,7 +28,7 @@ TEST(SplitTranscriptionTest, AffricatesAndMarksAreSegmentsOfTheirOwn) {
   std::vector<std::u16string_view> texts;
   for (const auto& s : segments) texts.push_back(s.text);
   EXPECT_EQ(texts, (std::vector<std::u16string_view>{u"ˌ", u"dʒ", u"i", u"ˈ",
-                                                      u"tʃ", u"-"}));
+                                                     u"tʃ", u"-"}));
   EXPECT_EQ(LastSound(u"ˈwɑtʃ"), u"tʃ");
   EXPECT_EQ(LastSound(u"kɑːr "), u"r");
 }
@@ -69,9 +69,9 @@ TEST(EndingTest, FollowsTheBaseLastSound) {
     std::u16string_view plural;
     std::u16string_view past;
   } kCases[] = {
-      {u"kæt", u"s", u"ɪd"},    {u"dɔɡ", u"z", u"d"},   {u"bʌs", u"ɪz", u"t"},
-      {u"wɑtʃ", u"ɪz", u"t"},   {u"ˈkɑpi", u"z", u"d"}, {u"dʒʌdʒ", u"ɪz", u"d"},
-      {u"wɔnt", u"s", u"ɪd"},   {u"nid", u"z", u"ɪd"},  {u"lɑf", u"s", u"t"},
+      {u"kæt", u"s", u"ɪd"},  {u"dɔɡ", u"z", u"d"},   {u"bʌs", u"ɪz", u"t"},
+      {u"wɑtʃ", u"ɪz", u"t"}, {u"ˈkɑpi", u"z", u"d"}, {u"dʒʌdʒ", u"ɪz", u"d"},
+      {u"wɔnt", u"s", u"ɪd"}, {u"nid", u"z", u"ɪd"},  {u"lɑf", u"s", u"t"},
   };
   for (const auto& c : kCases) {
     EXPECT_EQ(PluralEnding(c.base, u"ɪz"), c.plural) << ToUtf8(c.base);

@@ -9,7 +9,9 @@
 //
 // guess-check coverage WORD_LIST FILE...
 //   The share of the word tokens of the texts in FILE... that get a
-//   transcription, from the dictionary alone and with guesses.
+//   transcription, from the dictionary alone and with guesses, and what
+//   the guesses cost. --no-spelling (before WORD_LIST) leaves eSpeak NG
+//   out, as a build without it.
 //
 // Exit status 0, 1 on an error (message on stderr), 2 on a wrong command
 // line.
@@ -108,14 +110,21 @@ int Accuracy(const std::string& word_list, const std::string& held_out_file,
 }
 
 int Coverage(const std::string& word_list,
-             const std::vector<std::string>& files) {
+             const std::vector<std::string>& files, bool without_spelling) {
   const JsonValue tree = TreeWithout(Lines(word_list), {}, nullptr);
   const Accent accent = DetectAccent(tree);
-  Guesser guesser(tree, accent, EspeakSpelling(accent));
+  // The first reading through eSpeak NG starts it and loads its voice.
+  const auto started = std::chrono::steady_clock::now();
+  SpellingToSound* espeak = without_spelling ? nullptr : EspeakSpelling(accent);
+  if (espeak != nullptr) espeak->Transcribe(u"start");
+  const double start_seconds =
+      std::chrono::duration<double>(std::chrono::steady_clock::now() - started)
+          .count();
+  Guesser guesser(tree, accent, espeak);
   size_t tokens = 0, known = 0, guessed = 0;
   std::set<std::u16string> misses;
   const auto start = std::chrono::steady_clock::now();
-  size_t first_guesses = 0;
+  std::set<std::u16string> unknown;
   for (const std::string& file : files) {
     const std::u16string text = DecodeTextFile(ReadFileBytes(file)).text;
     for (const WordMatch& match : FindWordMatches(text)) {
@@ -126,7 +135,7 @@ int Coverage(const std::string& word_list,
         ++known;
         continue;
       }
-      ++first_guesses;
+      unknown.emplace(word);
       if (!guesser.Guess(word).empty()) {
         ++guessed;
       } else {
@@ -140,7 +149,10 @@ int Coverage(const std::string& word_list,
   std::printf("files: %zu, word tokens: %zu\n", files.size(), tokens);
   std::printf("dictionary alone: %.2f%%\n", 100.0 * known / tokens);
   std::printf("with guesses: %.2f%%\n", 100.0 * (known + guessed) / tokens);
-  std::printf("time: %.2f s\n", seconds);
+  std::printf("eSpeak NG: %s; its start: %.1f ms\n",
+              espeak != nullptr ? "used" : "not used", 1000 * start_seconds);
+  std::printf("distinct words guessed: %zu in %.2f s, %.1f us a word\n",
+              unknown.size(), seconds, 1e6 * seconds / unknown.size());
   std::printf("words still without a transcription: %zu\n", misses.size());
   size_t shown = 0;
   for (const std::u16string& miss : misses) {
@@ -156,7 +168,7 @@ int Coverage(const std::string& word_list,
 int main(int argc, char** argv) {
   const char* usage =
       "usage: guess-check accuracy WORD_LIST HELD_OUT [--misses]\n"
-      "       guess-check coverage WORD_LIST FILE...\n";
+      "       guess-check coverage [--no-spelling] WORD_LIST FILE...\n";
   if (argc < 4) {
     std::fputs(usage, stderr);
     return 2;
@@ -167,8 +179,11 @@ int main(int argc, char** argv) {
           argv[2], argv[3], argc == 5 && std::strcmp(argv[4], "--misses") == 0);
     }
     if (std::strcmp(argv[1], "coverage") == 0) {
+      const bool without = std::strcmp(argv[2], "--no-spelling") == 0;
+      const int first = without ? 3 : 2;
       return orvane::guess_check::Coverage(
-          argv[2], std::vector<std::string>(argv + 3, argv + argc));
+          argv[first], std::vector<std::string>(argv + first + 1, argv + argc),
+          without);
     }
     std::fputs(usage, stderr);
     return 2;
