@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "annotation/engine_fixture.h"
+#include "annotation/fake_guesses.h"
 
 namespace orvane {
 namespace {
@@ -59,6 +60,19 @@ TEST_F(CollectTranscriptionsTest, FindsNothingWithoutADictionary) {
   LogMissingWords();
   EXPECT_THAT(CollectTranscriptions({u"cat"}), ElementsAre());
   EXPECT_THAT(MissingWords->Words(), ElementsAreArray({u"cat"}));
+}
+
+TEST_F(CollectTranscriptionsTest, GuessesMarkedAndStillLoggedAsMissing) {
+  UseDictionary({{u"dog", u"dɒɡ"}});
+  LogMissingWords();
+  testing::FakeGuesses guesses({{u"dog's", u"dɒɡz"}, {u"dogs", u"dɒɡz"}});
+  const FoundList found =
+      CollectTranscriptions({u"dog's", u"dog", u"The"}, &guesses);
+  EXPECT_THAT(found, ElementsAre(FieldsAre(u"dog's", u"dɒɡz", true),
+                                 FieldsAre(u"dog", u"dɒɡ", false)));
+  // Only what the dictionary lacks is asked, and it is logged all the same.
+  EXPECT_THAT(guesses.asked, ElementsAre(u"dog's", u"The"));
+  EXPECT_THAT(MissingWords->Words(), ElementsAre(u"dog's", u"The"));
 }
 
 }  // namespace
