@@ -114,7 +114,8 @@ bool IsVowelSymbol(std::string_view symbol) {
 
 }  // namespace
 
-std::vector<Phone> EspeakIpaToPhones(std::u16string_view ipa, Accent accent) {
+std::vector<Phone> EspeakIpaToPhones(std::u16string_view ipa, Accent accent,
+                                     bool context_rules) {
   std::vector<Phone> phones;
   int pending = 0;  // the stress of the next vowel
   size_t pos = 0;
@@ -184,6 +185,7 @@ std::vector<Phone> EspeakIpaToPhones(std::u16string_view ipa, Accent accent) {
     }
     cleaned.push_back(phone);
   }
+  if (!context_rules) return cleaned;
   for (size_t i = 0; i < cleaned.size(); ++i) {
     Phone& phone = cleaned[i];
     if (phone.symbol != "IH" || phone.stress != 0) continue;
@@ -194,6 +196,29 @@ std::vector<Phone> EspeakIpaToPhones(std::u16string_view ipa, Accent accent) {
     const bool british_final =
         accent == Accent::kBritish && i + 1 == cleaned.size();
     if (before_vowel || british_final) phone.symbol = Interned("IY");
+  }
+  for (size_t i = 1; i + 1 < cleaned.size(); ++i) {
+    const Phone& before = cleaned[i - 1];
+    Phone& phone = cleaned[i];
+    // ɚ between a diphthong and a vowel is the r that begins the next
+    // syllable: hiring ˈhaɪrɪŋ.
+    if (phone.symbol == "ER" && phone.stress == 0 &&
+        cleaned[i + 1].is_vowel() &&
+        (before.symbol == "AY" || before.symbol == "AW")) {
+      phone = {Interned("R"), kConsonant};
+    }
+  }
+  // A weak first syllable keeps its n before k and ɡ, where eSpeak NG
+  // assimilates it: encryption ɛnˈkrɪpʃən, uncouth.
+  for (size_t i = 0; i + 1 < cleaned.size(); ++i) {
+    if (cleaned[i].is_vowel()) {
+      if (cleaned[i].stress != 0) break;
+      if (cleaned[i + 1].symbol == "NG" && i + 2 < cleaned.size() &&
+          (cleaned[i + 2].symbol == "K" || cleaned[i + 2].symbol == "G")) {
+        cleaned[i + 1].symbol = Interned("N");
+      }
+      break;
+    }
   }
   // eSpeak NG reads a weak ex- (except, exhibit) with the vowel of "bed";
   // dictionaries write ɪ.

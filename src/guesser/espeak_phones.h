@@ -22,9 +22,15 @@ namespace orvane {
 //   American, IY R in British); IY AH0 otherwise (various); ɪə is two
 //   vowels (idiot); aɪə is AY AH0;
 // - an unstressed ɪ before a vowel is IY (idiot ˈɪdiət); a weak ɛ of ex- at
-//   the start of a word (except) is IH;
+//   the start of a word (except) is IH; the ŋ of a weak first syllable
+//   before k or ɡ is N (encryption); ɚ between aɪ or aʊ and a vowel is R
+//   (hiring);
 // - a doubled R (during dˈʊɹɹɪŋ) is one; spaces, language tags such as
 //   "(fr)" and unknown symbols are dropped.
-std::vector<Phone> EspeakIpaToPhones(std::u16string_view ipa, Accent accent);
+// The rules that look at a sound's neighbours (those on ɪ, ex-, ŋ and ɚ
+// above, and the British final i) apply only with `context_rules`; without
+// them the symbols are mapped one by one, which measures what they add.
+std::vector<Phone> EspeakIpaToPhones(std::u16string_view ipa, Accent accent,
+                                     bool context_rules = true);
 
 }  // namespace orvane

@@ -5,7 +5,9 @@
 //   (a "Dict.txt": word=transcription lines), guesses each from what is
 //   left, and compares the guess with the removed entry (ComparableForm).
 //   Prints the share right for the guesser and for eSpeak NG alone on the
-//   same words; --misses lists the words either gets wrong.
+//   same words, the latter with its symbols mapped one by one and with the
+//   guesser's whole conversion; --misses lists the words the guesser or
+//   eSpeak NG with the whole conversion gets wrong.
 //
 // guess-check coverage WORD_LIST FILE...
 //   The share of the word tokens of the texts in FILE... that get a
@@ -34,6 +36,7 @@
 #include "dictionary/json_value.h"
 #include "guess_check/held_out.h"
 #include "guesser/accent.h"
+#include "guesser/espeak_phones.h"
 #include "guesser/guesser.h"
 #include "guesser/spelling_to_sound.h"
 #include "maintenance/word_list_import.h"
@@ -85,15 +88,24 @@ int Accuracy(const std::string& word_list, const std::string& held_out_file,
   Guesser guesser(tree, accent, espeak);
   size_t ours = 0;
   size_t alone = 0;
+  size_t plain = 0;
   for (const auto& [word, entry] : removed) {
     const std::u16string expected = ComparableForm(entry);
     const std::u16string guess = guesser.Guess(word);
     const std::u16string spelled =
         espeak != nullptr ? espeak->Transcribe(word) : std::u16string();
+    const std::u16string mapped =
+        espeak != nullptr
+            ? RenderPhones(
+                  EspeakIpaToPhones(ToUtf16(EspeakIpa(ToUtf8(word), accent)),
+                                    accent, /*context_rules=*/false),
+                  accent)
+            : std::u16string();
     const bool ours_right = ComparableForm(guess) == expected;
     const bool alone_right = ComparableForm(spelled) == expected;
     ours += ours_right;
     alone += alone_right;
+    plain += ComparableForm(mapped) == expected;
     if (list_misses && (!ours_right || !alone_right)) {
       Print(word + u"\t" + entry + u"\tours " + guess +
             (ours_right ? u" ok" : u" WRONG") + u"\tespeak " + spelled +
@@ -104,8 +116,11 @@ int Accuracy(const std::string& word_list, const std::string& held_out_file,
   std::printf("held-out words: %zu (of %zu listed)\n", removed.size(),
               held_out.size());
   std::printf("guesser right: %zu (%.1f%%)\n", ours, 100.0 * ours / n);
-  std::printf("eSpeak NG alone right: %zu (%.1f%%)%s\n", alone,
-              100.0 * alone / n, espeak == nullptr ? " (no eSpeak NG)" : "");
+  std::printf("eSpeak NG alone, symbols mapped one by one: %zu (%.1f%%)%s\n",
+              plain, 100.0 * plain / n,
+              espeak == nullptr ? " (no eSpeak NG)" : "");
+  std::printf("eSpeak NG alone, with the guesser's conversion: %zu (%.1f%%)\n",
+              alone, 100.0 * alone / n);
   return 0;
 }
 
