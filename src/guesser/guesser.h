@@ -17,22 +17,28 @@ class JsonValue;
 
 // Guesses the pronunciation of words a dictionary lacks, in the notation
 // and accent of that dictionary. Strategies, in order:
-// 1. forms of known words: -'s, -s, -ed, -ing, -er, -est, -ly, -ness, the
-//    other spelling (-ise/-ize, -our/-or, ...), prefixes (un-, re-, ...),
-//    hyphenated words, words in mixed case (GitHub) and closed compounds
-//    (readline) from known parts, the base's stress kept;
+// 1. parts: a partial form's edges ("-abc"), -'s, hyphenated words
+//    (machine-readable), each part resolved on its own;
 // 2. numbers as read (2007, 1990s, 22nd, 3.0), from the dictionary's
 //    number words;
-// 3. words in capitals as letter names (GPL ˌdʒiˌpiˈɛl) unless they read
-//    as a word (POSIX), letters mixed with digits (X11, UTF-8);
-// 4. the spelling read by `spelling` (eSpeak NG), when there is one.
+// 3. letters mixed with digits (X11, UTF8), words in capitals as letter
+//    names (GPL ˌdʒiˌpiˈɛl) unless they read as a word (POSIX), words in
+//    mixed case by their parts (GitHub);
+// 4. forms of known words: -s, -ed, -ing, -er, -est, -ly, -ness, -ful,
+//    -less, -ment, -able, the other spelling (-ise/-ize, -our/-or, ...),
+//    prefixes (un-, re-, in-, ...), and the base of a known inflected form
+//    (hope from hoped), the base's stress kept;
+// 5. the spelling read by `spelling` (eSpeak NG), when there is one;
+//    without it, closed compounds of two known parts (readline).
 // The endings' and prefixes' sounds are taken from the dictionary's own
 // entries for common derived words (boxes, wanted, unhappy, ...), so that
 // they follow its notation.
 //
-// A form whose reading is often wrong (-er, -est, -ly, prefixes, closed
-// compounds: "number" is not numb + -er) is used only when the spelling
-// reading agrees with it loosely, or when there is no spelling reading.
+// The spelling reading judges the forms of step 4: of several, the one it
+// agrees with (loosely: LooseSounds) is taken; a form that is often wrong
+// (-er, -est, -ly, -ment, -able, prefixes: "number" is not numb + -er) only
+// when it agrees; an -ed only when it has as many syllables (wicked is no
+// wick + t); the others (-s, -ing, ...) stand against it.
 //
 // Guesses are kept: asking again for a word costs one hash lookup. The
 // guesser reads `dictionary` on every new guess; call Clear() after the
