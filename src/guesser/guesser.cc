@@ -17,6 +17,11 @@ namespace {
 // (redirections: re- + directions, direction + -s).
 constexpr int kMaxDerivationDepth = 2;
 
+// Longer words (a pasted checksum, a run of letters) get no guess: no
+// strategy reads them sensibly, and splitting them costs time that grows
+// with the square of their length.
+constexpr size_t kMaxGuessedLength = 64;
+
 // Beyond this many kept guesses the cache starts afresh, so that a long
 // session of typing (every unfinished word is guessed too) stays small.
 constexpr size_t kMaxKeptGuesses = 200000;
@@ -293,6 +298,7 @@ std::u16string Guesser::Resolve(std::u16string_view word, int depth) {
 }
 
 std::u16string Guesser::GuessUncached(std::u16string_view word, int depth) {
+  if (word.size() > kMaxGuessedLength) return {};
   // Partial forms of the word list may begin or end with an apostrophe or
   // a hyphen ("-abc"): they sound as the word inside.
   const size_t first = word.find_first_not_of(u"'-");
@@ -448,91 +454,100 @@ void Guesser::AddWordFormCandidates(std::u16string_view word, int depth,
     if (base.empty() && depth < kMaxDerivationDepth) {
       base = Derived(form.base, depth + 1);
     }
-    if (base.empty()) continue;
-    // The ə of a syllabic -le goes before an ending that begins with a
-    // vowel: handle ˈhændəl, handling ˈhændlɪŋ.
-    const bool vowel_ending =
-        form.affix == Affix::kIng || form.affix == Affix::kComparative ||
-        form.affix == Affix::kSuperlative || form.affix == Affix::kAble;
-    if (vowel_ending && form.base.ends_with(u"le") && base.ends_with(u"əl")) {
-      base.erase(base.size() - 2, 1);
-    }
+    if (base.empty() || !ChangeBase(form, base)) continue;
     std::u16string guess;
-    bool check = true;  // a reading often wrong: the spelling must agree
-    switch (form.affix) {
-      case Affix::kPlural:
-        guess = PluralOf(base);
-        check = false;
-        break;
-      case Affix::kPast:
-        guess = WithEnding(base, PastEnding(base, affixes_.past_after_dental));
-        check = false;
-        break;
-      case Affix::kIng:
-        guess = WithEnding(base, affixes_.ing);
-        check = false;
-        break;
-      case Affix::kComparative:
-        guess = WithEnding(base, affixes_.er);
-        break;
-      case Affix::kSuperlative:
-        guess = WithEnding(base, affixes_.est);
-        break;
-      case Affix::kAdverb:
-        if (form.base_change == WordForm::BaseChange::kFinalYWeakens) {
-          if (!base.ends_with(u"i") && !base.ends_with(u"ɪ")) continue;
-          base.back() = u'ə';
-        } else if (form.base_change == WordForm::BaseChange::kFinalLeDrops) {
-          if (base.ends_with(u"əl")) {
-            base.resize(base.size() - 2);
-          } else if (base.ends_with(u"l")) {
-            base.pop_back();
-          } else {
-            continue;
-          }
-        }
-        guess = WithEnding(base, affixes_.ly);
-        break;
-      case Affix::kNess:
-        guess = WithEnding(base, affixes_.ness);
-        check = false;
-        break;
-      case Affix::kFul:
-      case Affix::kLess:
-        if (form.base_change == WordForm::BaseChange::kFinalYWeakens) {
-          if (!base.ends_with(u"i") && !base.ends_with(u"ɪ")) continue;
-          base.back() = u'ə';
-        }
-        guess = WithEnding(
-            base, form.affix == Affix::kFul ? affixes_.ful : affixes_.less);
-        check = false;
-        break;
-      case Affix::kMent:
-        guess = WithEnding(base, affixes_.ment);
-        break;
-      case Affix::kAble:
-        guess = WithEnding(base, affixes_.able);
-        break;
-      case Affix::kVariant:
-        guess = base;
-        check = false;
-        break;
-      case Affix::kPrefix: {
-        const auto prefix = affixes_.prefixes.find(form.prefix);
-        if (prefix == affixes_.prefixes.end()) continue;
-        const TranscriptionPart parts[] = {
-            {prefix->second.first, prefix->second.second
-                                       ? PartStress::kSecondary
-                                       : PartStress::kUnstressed},
-            {base, PartStress::kPrimary}};
-        guess = JoinParts(parts);
-        break;
-      }
+    if (form.affix == Affix::kVariant) {
+      guess = std::move(base);
+    } else if (form.affix == Affix::kPrefix) {
+      const auto prefix = affixes_.prefixes.find(form.prefix);
+      if (prefix == affixes_.prefixes.end()) continue;
+      const TranscriptionPart parts[] = {
+          {prefix->second.first, prefix->second.second
+                                     ? PartStress::kSecondary
+                                     : PartStress::kUnstressed},
+          {base, PartStress::kPrimary}};
+      guess = JoinParts(parts);
+    } else {
+      guess = WithEnding(base, Ending(form.affix, base));
     }
-    candidates.push_back({std::move(guess), check ? Trust::kNeedsAgreement
-                                            : form.affix == Affix::kPast
-                                                ? Trust::kSameSyllables
-                                                : Trust::kReliable});
+    candidates.push_back({std::move(guess), TrustOf(form.affix)});
+  }
+}
+
+bool Guesser::ChangeBase(const WordForm& form, std::u16string& base) {
+  // The ə of a syllabic -le goes before an ending that begins with a
+  // vowel: handle ˈhændəl, handling ˈhændlɪŋ.
+  const bool vowel_ending =
+      form.affix == Affix::kIng || form.affix == Affix::kComparative ||
+      form.affix == Affix::kSuperlative || form.affix == Affix::kAble;
+  if (vowel_ending && form.base.ends_with(u"le") && base.ends_with(u"əl")) {
+    base.erase(base.size() - 2, 1);
+  }
+  switch (form.base_change) {
+    case WordForm::BaseChange::kNone:
+      return true;
+    case WordForm::BaseChange::kFinalYWeakens:
+      if (!base.ends_with(u"i") && !base.ends_with(u"ɪ")) return false;
+      base.back() = u'ə';
+      return true;
+    case WordForm::BaseChange::kFinalLeDrops:
+      if (base.ends_with(u"əl")) {
+        base.resize(base.size() - 2);
+      } else if (base.ends_with(u"l")) {
+        base.pop_back();
+      } else {
+        return false;
+      }
+      return true;
+  }
+  return false;
+}
+
+std::u16string_view Guesser::Ending(Affix affix,
+                                    std::u16string_view base) const {
+  switch (affix) {
+    case Affix::kPlural:
+      return PluralEnding(base, affixes_.plural_after_sibilant);
+    case Affix::kPast:
+      return PastEnding(base, affixes_.past_after_dental);
+    case Affix::kIng:
+      return affixes_.ing;
+    case Affix::kComparative:
+      return affixes_.er;
+    case Affix::kSuperlative:
+      return affixes_.est;
+    case Affix::kAdverb:
+      return affixes_.ly;
+    case Affix::kNess:
+      return affixes_.ness;
+    case Affix::kFul:
+      return affixes_.ful;
+    case Affix::kLess:
+      return affixes_.less;
+    case Affix::kMent:
+      return affixes_.ment;
+    case Affix::kAble:
+      return affixes_.able;
+    case Affix::kVariant:
+    case Affix::kPrefix:
+      break;
+  }
+  return {};
+}
+
+Guesser::Trust Guesser::TrustOf(Affix affix) {
+  switch (affix) {
+    case Affix::kPlural:
+    case Affix::kIng:
+    case Affix::kNess:
+    case Affix::kFul:
+    case Affix::kLess:
+    case Affix::kVariant:
+      return Trust::kReliable;
+    case Affix::kPast:
+      return Trust::kSameSyllables;
+    default:
+      return Trust::kNeedsAgreement;
   }
 }
 
@@ -549,11 +564,13 @@ void Guesser::AddDerivedWordCandidates(std::u16string_view word,
       base.back() = u'i';
     }
     if (CountVowels(base) < 2) base = WithoutStressMarks(base);
-    const bool check = derived.affix != Affix::kPlural &&
-                       derived.affix != Affix::kPast &&
-                       derived.affix != Affix::kIng;
+    // A base stripped of its ending is as sure as the ending: of -s, -ed
+    // and -ing the ending is sure, of -er and -ly it is not (early).
+    const bool sure = derived.affix == Affix::kPlural ||
+                      derived.affix == Affix::kPast ||
+                      derived.affix == Affix::kIng;
     candidates.push_back(
-        {std::move(base), check ? Trust::kNeedsAgreement : Trust::kReliable});
+        {std::move(base), sure ? Trust::kReliable : Trust::kNeedsAgreement});
   }
 }
 
@@ -591,27 +608,12 @@ std::u16string Guesser::BaseOf(std::u16string_view sound, Affix affix) const {
   // different entries; either is the ending after a sibilant or t, d.
   constexpr std::u16string_view kSyllabic = u"\x01";
   std::vector<std::u16string_view> endings;
-  switch (affix) {
-    case Affix::kPlural:
-      endings = {affixes_.plural_after_sibilant, u"ɪz", u"əz", u"s", u"z"};
-      break;
-    case Affix::kPast:
-      endings = {affixes_.past_after_dental, u"ɪd", u"əd", u"t", u"d"};
-      break;
-    case Affix::kIng:
-      endings = {affixes_.ing};
-      break;
-    case Affix::kComparative:
-      endings = {affixes_.er};
-      break;
-    case Affix::kSuperlative:
-      endings = {affixes_.est};
-      break;
-    case Affix::kAdverb:
-      endings = {affixes_.ly};
-      break;
-    default:
-      return {};
+  if (affix == Affix::kPlural) {
+    endings = {affixes_.plural_after_sibilant, u"ɪz", u"əz", u"s", u"z"};
+  } else if (affix == Affix::kPast) {
+    endings = {affixes_.past_after_dental, u"ɪd", u"əd", u"t", u"d"};
+  } else {
+    endings = {Ending(affix, {})};
   }
   for (const std::u16string_view ending : endings) {
     if (ending.empty() || !sound.ends_with(ending)) continue;

@@ -55,7 +55,8 @@ class Guesser final : public GuessSource {
   std::u16string Lookup(std::u16string_view word);
 
   // GuessSource: the guess for `word` (never the dictionary's own entry
-  // for `word` itself), or empty.
+  // for `word` itself), or empty; empty for words of more than 64 code
+  // units.
   std::u16string Guess(std::u16string_view word) override;
 
   // Forgets every guess and relearns the endings' sounds: for a changed
@@ -97,6 +98,12 @@ class Guesser final : public GuessSource {
                                 std::vector<Candidate>& candidates);
   std::u16string Choose(std::u16string_view word,
                         const std::vector<Candidate>& candidates);
+  // Changes `base` as `form` asks (happy: happi- ə); false when its sound
+  // does not allow it.
+  static bool ChangeBase(const WordForm& form, std::u16string& base);
+  // The sound `affix` adds after `base`; empty for kVariant and kPrefix.
+  std::u16string_view Ending(Affix affix, std::u16string_view base) const;
+  static Trust TrustOf(Affix affix);
   std::u16string FromCompound(std::u16string_view word, int depth);
   // The base's sound in `sound`, the sound of a word made by `affix`; empty
   // when `sound` does not end as that affix makes words end.

@@ -111,6 +111,8 @@ TEST(GuesserTest, PartsNumbersAndLetters) {
                              // Nothing to go on without a spelling reading.
                              {u"zlib", u""},
                              {u"22th", u""},
+                             {u"", u""},
+                             {u"'-", u""},
                          });
 }
 
@@ -141,6 +143,19 @@ TEST(GuesserTest, SpellingReadingDecidesWhereFormsAreOftenWrong) {
                              {u"POSIX", u"ˈpɑsɪks"},
                              {u"zlib", u"ˈzilɪb"},
                          });
+}
+
+TEST(GuesserTest, VeryLongWordsGetNoGuess) {
+  const JsonValue tree = AmericanTree();
+  FakeSpelling spelling({});
+  Guesser guesser(tree, Accent::kAmerican, &spelling);
+  const std::u16string digits(65, u'7');
+  std::u16string cats;
+  for (int i = 0; i < 16; ++i) cats += u"cats";
+  EXPECT_EQ(guesser.Guess(digits), u"");
+  EXPECT_EQ(guesser.Guess(cats + u"s"), u"");
+  EXPECT_EQ(spelling.calls, 0);
+  EXPECT_NE(guesser.Guess(digits.substr(1)), u"");
 }
 
 TEST(GuesserTest, KeepsGuessesUntilCleared) {
