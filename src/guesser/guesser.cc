@@ -556,7 +556,9 @@ void Guesser::AddDerivedWordCandidates(std::u16string_view word,
   for (const DerivedWord& derived : FindDerivedWords(word)) {
     const std::u16string sound = Known(derived.word);
     if (sound.empty()) continue;
-    std::u16string base = BaseOf(sound, derived.affix);
+    std::u16string base = derived.affix == Affix::kPrefix
+                              ? AfterPrefix(sound, derived.prefix)
+                              : BaseOf(sound, derived.affix);
     if (base.empty()) continue;
     // The y of "happy" is i; "happily" reduces it.
     if (derived.affix == Affix::kAdverb && word.ends_with(u"y") &&
@@ -564,13 +566,12 @@ void Guesser::AddDerivedWordCandidates(std::u16string_view word,
       base.back() = u'i';
     }
     if (CountVowels(base) < 2) base = WithoutStressMarks(base);
-    // A base stripped of its ending is as sure as the ending: of -s, -ed
-    // and -ing the ending is sure, of -er and -ly it is not (early).
-    const bool sure = derived.affix == Affix::kPlural ||
-                      derived.affix == Affix::kPast ||
-                      derived.affix == Affix::kIng;
-    candidates.push_back(
-        {std::move(base), sure ? Trust::kReliable : Trust::kNeedsAgreement});
+    // A base stripped of its ending is as sure as a form with that ending;
+    // an -ed ending stripped off leaves no doubt about syllables.
+    const Trust trust = TrustOf(derived.affix);
+    candidates.push_back({std::move(base), trust == Trust::kSameSyllables
+                                               ? Trust::kReliable
+                                               : trust});
   }
 }
 
@@ -601,6 +602,35 @@ std::u16string Guesser::Choose(std::u16string_view word,
     }
   }
   return {};
+}
+
+std::u16string Guesser::AfterPrefix(std::u16string_view sound,
+                                    std::u16string_view prefix) const {
+  const auto learned = affixes_.prefixes.find(prefix);
+  if (learned == affixes_.prefixes.end()) return {};
+  const std::u16string plain_prefix = WithoutStressMarks(learned->second.first);
+  // The prefix's sound, with any stress mark before or inside it, must be
+  // the whole beginning: "unknown" ənˈnoʊn gives noʊn.
+  size_t pos = 0;
+  size_t matched = 0;
+  while (pos < sound.size() && matched < plain_prefix.size()) {
+    if (sound[pos] == kPrimaryStress || sound[pos] == kSecondaryStress) {
+      ++pos;
+      continue;
+    }
+    if (sound[pos] != plain_prefix[matched]) return {};
+    ++pos;
+    ++matched;
+  }
+  if (matched < plain_prefix.size() || pos == sound.size()) return {};
+  std::u16string base(sound.substr(pos));
+  // A mark that stood before the base's syllable stays with it.
+  if (pos > 0 && (sound[pos - 1] == kPrimaryStress ||
+                  sound[pos - 1] == kSecondaryStress)) {
+    base.insert(base.begin(), sound[pos - 1]);
+  }
+  if (CountVowels(base) == 0) return {};
+  return base;
 }
 
 std::u16string Guesser::BaseOf(std::u16string_view sound, Affix affix) const {

@@ -108,6 +108,10 @@ class Guesser final : public GuessSource {
   // The base's sound in `sound`, the sound of a word made by `affix`; empty
   // when `sound` does not end as that affix makes words end.
   std::u16string BaseOf(std::u16string_view sound, Affix affix) const;
+  // The base's sound in `sound`, the sound of a word that begins with
+  // `prefix`; empty when it does not begin with the prefix's sound.
+  std::u16string AfterPrefix(std::u16string_view sound,
+                             std::u16string_view prefix) const;
   std::u16string Derived(std::u16string_view word, int depth);
   std::u16string LetterNames(std::u16string_view letters) const;
   // `base` with the -s ending its last sound takes.

@@ -366,6 +366,25 @@ std::vector<DerivedWord> FindDerivedWords(std::u16string_view word) {
   }
   add(Affix::kAdverb,
       consonant_y ? WithEnding(stem_y, u"ily") : WithEnding(word, u"ly"));
+  // Endings that begin with a consonant keep the word whole, but for the
+  // y after a consonant (happiness).
+  const struct {
+    Affix affix;
+    std::u16string_view ending;
+  } kWordEndings[] = {{Affix::kNess, u"ness"},
+                      {Affix::kFul, u"ful"},
+                      {Affix::kLess, u"less"},
+                      {Affix::kMent, u"ment"}};
+  for (const auto& e : kWordEndings) {
+    std::u16string ending(consonant_y ? u"i" : u"");
+    ending += e.ending;
+    add(e.affix, WithEnding(consonant_y ? stem_y : word, ending));
+  }
+  for (const std::u16string_view prefix : KnownPrefixes()) {
+    DerivedWord entry{Affix::kPrefix, std::u16string(prefix), prefix};
+    entry.word += word;
+    words.push_back(std::move(entry));
+  }
   return words;
 }
 

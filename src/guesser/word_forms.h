@@ -55,16 +55,18 @@ std::vector<WordForm> FindWordForms(std::u16string_view word);
 
 // A word made from another by an ending: "hoped" from "hope".
 struct DerivedWord {
-  Affix affix;  // kPlural, kPast, kIng, kComparative, kSuperlative, kAdverb
+  Affix affix;  // any but kVariant
   std::u16string word;
+  std::u16string_view prefix = {};  // for kPrefix
 
   bool operator==(const DerivedWord&) const = default;
 };
 
-// The words `word` is the base of by the endings FindWordForms knows, as
-// English spells them (hope: hopes, hoped, hoping; stop: stopped; copy:
-// copies, copied), the plural and past forms first. Nothing for words of
-// fewer than three letters.
+// The words `word` is the base of by the endings and prefixes
+// FindWordForms knows, as English spells them (hope: hopes, hoped, hoping,
+// hopeful, unhope...; stop: stopped; copy: copies, copied), the plural and
+// past forms first, the prefixed words last. Nothing for words of fewer
+// than three letters.
 std::vector<DerivedWord> FindDerivedWords(std::u16string_view word);
 
 // The prefixes FindWordForms knows, longest first.

@@ -73,8 +73,13 @@ TEST(FindDerivedWordsTest, SpellsTheInflectedForms) {
   for (const DerivedWord& d : FindDerivedWords(u"hope")) {
     hope.push_back(ToUtf8(d.word));
   }
-  EXPECT_THAT(hope, ElementsAre("hopes", "hope's", "hoped", "hoping", "hoper",
-                                "hopest", "hopely"));
+  ASSERT_GE(hope.size(), 11u);
+  EXPECT_THAT(
+      std::vector<std::string>(hope.begin(), hope.begin() + 11),
+      ElementsAre("hopes", "hope's", "hoped", "hoping", "hoper", "hopest",
+                  "hopely", "hopeness", "hopeful", "hopeless", "hopement"));
+  EXPECT_THAT(hope, Contains("unhope"));
+  EXPECT_THAT(hope, Contains("rehope"));
   std::vector<std::string> copy;
   for (const DerivedWord& d : FindDerivedWords(u"copy")) {
     copy.push_back(ToUtf8(d.word));
@@ -82,6 +87,7 @@ TEST(FindDerivedWordsTest, SpellsTheInflectedForms) {
   EXPECT_THAT(copy, Contains("copies"));
   EXPECT_THAT(copy, Contains("copied"));
   EXPECT_THAT(copy, Contains("copying"));
+  EXPECT_THAT(copy, Contains("copiness"));
   std::vector<std::string> stop;
   for (const DerivedWord& d : FindDerivedWords(u"stop")) {
     stop.push_back(ToUtf8(d.word));
