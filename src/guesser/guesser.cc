@@ -335,7 +335,16 @@ std::u16string Guesser::GuessUncached(std::u16string_view word, int depth) {
   }
   std::u16string derived = Derived(word, depth);
   if (!derived.empty()) return derived;
-  return Spelled(word);
+  std::u16string spoken = Spelled(word);
+  if (!spoken.empty()) return spoken;
+  // Without a spelling reading, a short word without a vowel letter (pwd,
+  // Bk) is read letter by letter, as it is said.
+  constexpr size_t kMaxSpelledOut = 5;
+  if (word.size() <= kMaxSpelledOut &&
+      Lowered(word).find_first_of(u"aeiouy") == std::u16string::npos) {
+    return LetterNames(Capitalized(word));
+  }
+  return {};
 }
 
 std::u16string Guesser::Derived(std::u16string_view word, int depth) {

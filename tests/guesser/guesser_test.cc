@@ -47,6 +47,8 @@ JsonValue AmericanTree() {
       {u"T", u"ti"},
       {u"F", u"ɛf"},
       {u"X", u"ɛks"},
+      {u"W", u"ˈdʌbəlju"},
+      {u"D", u"di"},
       {u"git", u"ɡɪt"},
       {u"hub", u"hʌb"},
       {u"numb", u"nʌm"},
@@ -108,7 +110,9 @@ TEST(GuesserTest, PartsNumbersAndLetters) {
                              {u"GPL's", u"ˌdʒiˌpiˈɛlz"},
                              {u"X11", u"ˌɛksɪˈlɛvən"},
                              {u"UTF-8", u"ˌjuˌtiˌɛfˈeɪt"},
-                             // Nothing to go on without a spelling reading.
+                             // Without a spelling reading: letters for a
+                             // word without vowels, else nothing.
+                             {u"pwd", u"ˌpiˌdʌbəljuˈdi"},
                              {u"zlib", u""},
                              {u"22th", u""},
                              {u"", u""},
