@@ -6,6 +6,8 @@ set -euo pipefail
 packages=(
   # Build and core libraries
   build-essential cmake ninja-build pkg-config zlib1g-dev libicu-dev
+  # eSpeak NG: pronunciations of unknown words read from their spelling
+  libespeak-ng-dev espeak-ng-data
   # Tests, benchmarks and fuzzers
   googletest libgtest-dev libgmock-dev libbenchmark-dev libsimdjson-dev
   clang libclang-rt-14-dev

@@ -50,16 +50,21 @@ void AppendEscaped(std::u16string& out, std::u16string_view text,
 }
 
 // The ruby markup of a word and its transcription: the word, the
-// transcription and kMarkupOverhead code units of tags.
+// transcription and kMarkupOverhead code units of tags (kGuessOverhead for a
+// guess, whose opening tag carries kGuessClass and says it is a guess).
 constexpr std::u16string_view kMarkupOpen = u"<ruby><rb>";
+constexpr std::u16string_view kGuessOpen =
+    u"<ruby class=\"guess\" title=\"猜测的读音 (guessed)\"><rb>";
 constexpr std::u16string_view kMarkupMiddle = u"</rb><rp>(</rp><rt>";
 constexpr std::u16string_view kMarkupClose = u"</rt><rp>)</rp></ruby>";
 constexpr size_t kMarkupOverhead =
     kMarkupOpen.size() + kMarkupMiddle.size() + kMarkupClose.size();
+constexpr size_t kGuessOverhead =
+    kGuessOpen.size() + kMarkupMiddle.size() + kMarkupClose.size();
 
 void AppendMarkup(std::u16string& out, std::u16string_view word,
-                  std::u16string_view transcription, bool rules) {
-  out += kMarkupOpen;
+                  std::u16string_view transcription, bool guessed, bool rules) {
+  out += guessed ? kGuessOpen : kMarkupOpen;
   out += word;
   out += kMarkupMiddle;
   AppendEscaped(out, transcription, rules);
@@ -194,23 +199,30 @@ std::vector<int32_t> ClaimOccurrences(std::u16string_view text,
 }  // namespace
 
 std::u16string RubyMarkup(std::u16string_view word,
-                          std::u16string_view transcription) {
+                          std::u16string_view transcription, bool guessed) {
   std::u16string markup;
-  AppendMarkup(markup, word, transcription, /*rules=*/false);
+  AppendMarkup(markup, word, transcription, guessed, /*rules=*/false);
   return markup;
 }
 
-std::u16string BuildRubyMarkup(std::u16string_view text,
-                               const FoundList& found) {
+std::u16string BuildRubyMarkup(std::u16string_view text, const FoundList& found,
+                               std::vector<size_t>* shown) {
   const std::vector<int32_t> owner =
       ClaimOccurrences(text, found, FindCandidates(text, found));
   // Room for the text and the markup around every occurrence, so that the
   // fragment grows once.
   size_t size = text.size();
+  std::vector<bool> listed(shown != nullptr ? found.size() : 0);
   for (size_t pos = 0; pos < owner.size(); ++pos) {
     if (owner[pos] < 0) continue;
-    const FoundEntry& entry = found[static_cast<size_t>(owner[pos])];
-    size += kMarkupOverhead + entry.transcription.size();
+    const size_t index = static_cast<size_t>(owner[pos]);
+    const FoundEntry& entry = found[index];
+    size += (entry.guessed ? kGuessOverhead : kMarkupOverhead) +
+            entry.transcription.size();
+    if (shown != nullptr && !listed[index]) {
+      listed[index] = true;
+      shown->push_back(index);
+    }
   }
   std::u16string fragment;
   fragment.reserve(size);
@@ -222,7 +234,8 @@ std::u16string BuildRubyMarkup(std::u16string_view text,
     if (next == text.size()) break;
     const FoundEntry& entry = found[static_cast<size_t>(owner[next])];
     // Transcriptions may hold line breaks too; the rule applies to them.
-    AppendMarkup(fragment, entry.word, entry.transcription, /*rules=*/true);
+    AppendMarkup(fragment, entry.word, entry.transcription, entry.guessed,
+                 /*rules=*/true);
     pos = next + entry.word.size();
   }
   return fragment;

@@ -1,6 +1,7 @@
 #include "maintenance/entry_editing.h"
 
 #include "dictionary/entry_key.h"
+#include "guesser/program_guesses.h"
 #include "state/program_state.h"
 
 namespace orvane {
@@ -13,6 +14,7 @@ bool AddOrModifyEntry(std::u16string_view word_field,
   PathPut(RequireDictionary(), BuildEntryKey(PrepareEntryWord(word)),
           transcription);
   DictionaryModified = true;
+  ForgetGuesses();
   return true;
 }
 

@@ -4,6 +4,7 @@
 #include "common/file_io.h"
 #include "common/text_file.h"
 #include "dictionary/entry_key.h"
+#include "guesser/program_guesses.h"
 #include "maintenance/status_texts.h"
 #include "state/program_state.h"
 
@@ -52,6 +53,7 @@ ImportOutcome ImportWordList(const std::filesystem::path& list_file,
     target = &new_dictionary;
   }
   outcome.stored_lines = StoreWordList(LoadWordList(list_file), *target);
+  ForgetGuesses();  // the guesses may rest on entries that changed
   outcome.backup = ReplaceDictionaryFile(*target, clock);
   outcome.imported = true;
   view.ShowStatus(DoneStatus);

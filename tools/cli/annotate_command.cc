@@ -1,4 +1,5 @@
 #include <cstdio>
+#include <memory>
 
 #include "annotation/annotate.h"
 #include "annotation/fragment_view.h"
@@ -13,11 +14,17 @@ namespace orvane::cli {
 
 int AnnotateCommand(const Args& args) {
   bool page = false;
+  bool guess = false;
   std::string file = "-";
   size_t next = 0;
-  if (next < args.size() && args[next] == "--page") {
-    page = true;
-    ++next;
+  for (; next < args.size(); ++next) {
+    if (args[next] == "--page") {
+      page = true;
+    } else if (args[next] == "--guess") {
+      guess = true;
+    } else {
+      break;
+    }
   }
   if (next < args.size()) file = args[next++];
   if (next < args.size()) throw UsageError();
@@ -28,7 +35,9 @@ int AnnotateCommand(const Args& args) {
   StartMissingWordLog();
   const std::u16string text = ReadInputText(file);
   FragmentView view;
-  AnnotateAndShow(text, view);
+  std::unique_ptr<Guesser> guesser;
+  if (guess) guesser = MakeGuesser(*Dictionary, DetectAccent(*Dictionary));
+  AnnotateAndShow(text, view, guesser.get());
   if (page) {
     const std::string document = PageWithFragment(view.fragment());
     std::fwrite(document.data(), 1, document.size(), stdout);

@@ -1,6 +1,8 @@
 #include "cli/cli_support.h"
 
 #include <cstdio>
+#include <cstdlib>
+#include <system_error>
 
 #include "common/code_page.h"
 #include "common/error.h"
@@ -27,6 +29,36 @@ std::u16string ReadInputText(const std::string& file) {
     throw Error("Cannot read standard input.");
   }
   return NormalizeLineBreaks(DecodeTextFile(bytes).text);
+}
+
+std::unique_ptr<Guesser> MakeGuesser(const JsonValue& dictionary,
+                                     Accent accent) {
+  SpellingToSound* spelling = EspeakSpelling(accent);
+  static bool told = false;
+  if (spelling == nullptr && !told) {
+    told = true;
+    std::fputs(HasEspeak()
+                   ? "orvane-cli: eSpeak NG could not start: words are "
+                     "guessed only from known words\n"
+                   : "orvane-cli: built without eSpeak NG: words are guessed "
+                     "only from known words\n",
+               stderr);
+  }
+  return std::make_unique<Guesser>(dictionary, accent, spelling);
+}
+
+std::filesystem::path BundledDataFile(const char* name) {
+  if (const char* share = std::getenv("ORVANE_SHARE");
+      share != nullptr && *share != '\0') {
+    return std::filesystem::path(share) / name;
+  }
+  // The program lies in bin/ (installed) or tools/ (build tree); the data
+  // in share/orvane/ beside either.
+  std::error_code error;
+  const std::filesystem::path program =
+      std::filesystem::read_symlink("/proc/self/exe", error);
+  if (error) return name;
+  return program.parent_path().parent_path() / "share" / "orvane" / name;
 }
 
 void PrintUtf8(std::u16string_view text) {

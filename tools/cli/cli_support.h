@@ -1,10 +1,14 @@
 #pragma once
 
+#include <filesystem>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "annotation/annotation_view.h"
+#include "guesser/accent.h"
+#include "guesser/guesser.h"
 #include "maintenance/pending_events.h"
 #include "maintenance/word_list_import.h"
 
@@ -26,6 +30,17 @@ std::u16string ArgText(std::string_view arg);
 // every lone CR and LF turned into CR LF, as the editor holds text. Throws
 // Error "Cannot open file ..." when the file cannot be read.
 std::u16string ReadInputText(const std::string& file);
+
+// The guesser for `dictionary` in `accent`, reading spelling with eSpeak NG
+// when the build has it. Without eSpeak NG it says so on standard error,
+// once per run.
+std::unique_ptr<Guesser> MakeGuesser(const JsonValue& dictionary,
+                                     Accent accent);
+
+// A file of the bundled data that is installed beside the program
+// (share/orvane/ next to bin/, or the build tree's share/orvane/), or in
+// the folder that the environment variable ORVANE_SHARE names.
+std::filesystem::path BundledDataFile(const char* name);
 
 // Writes text to standard output as UTF-8, unchanged.
 void PrintUtf8(std::u16string_view text);

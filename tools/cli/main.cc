@@ -19,13 +19,14 @@ struct Command {
 };
 
 constexpr Command kCommands[] = {
-    {"lookup", "lookup WORD...", orvane::cli::LookupCommand},
+    {"lookup", "lookup [--guess] [--all] WORD...", orvane::cli::LookupCommand},
     {"add", "add WORD TRANSCRIPTION", orvane::cli::AddCommand},
     {"import", "import", orvane::cli::ImportCommand},
     {"merge", "merge", orvane::cli::MergeCommand},
     {"export", "export", orvane::cli::ExportCommand},
     {"words", "words [FILE]", orvane::cli::WordsCommand},
-    {"annotate", "annotate [--page] [FILE]", orvane::cli::AnnotateCommand},
+    {"annotate", "annotate [--page] [--guess] [FILE]",
+     orvane::cli::AnnotateCommand},
 };
 
 void PrintUsage(FILE* out) {
