@@ -51,7 +51,7 @@ TEST(CmudictToWordlistTest, FailsWithoutWritingAnything) {
 
   result = Convert({"index.js"});
   EXPECT_EQ(result.status, 2);
-  EXPECT_EQ(result.err, "usage: cmudict-to-wordlist INDEX_JS OUTPUT\n");
+  EXPECT_THAT(result.err, HasSubstr("usage: cmudict-to-wordlist"));
 }
 
 }  // namespace

@@ -1,0 +1,435 @@
+#include "cmudict/pronunciation_rules.h"
+
+#include <algorithm>
+#include <array>
+#include <optional>
+
+#include "cmudict/spelling.h"
+
+namespace orvane::cmudict {
+namespace {
+
+bool IsVowel(std::span<const Phone> phones, size_t i) {
+  return i < phones.size() && phones[i].is_vowel();
+}
+
+// True when a seam lies in (from, to]: between two phones of a word.
+bool SeamBetween(const std::vector<size_t>& seams, size_t from, size_t to) {
+  return std::any_of(seams.begin(), seams.end(),
+                     [&](size_t s) { return s > from && s <= to; });
+}
+
+const Pronunciations* Lookup(const RuleContext& context, std::string_view word) {
+  return context.lookup ? context.lookup(word) : nullptr;
+}
+
+// How well `reading` matches `target` (a Festival reading, 1 on every
+// stressed vowel): vowel by vowel, the same vowel and the same stressed or
+// not, minus the difference in the number of vowels; then phone by phone,
+// which tells "use" juz from jus.
+int MatchScore(std::span<const Phone> reading, std::span<const Phone> target) {
+  std::vector<const Phone*> a;
+  std::vector<const Phone*> b;
+  for (const Phone& p : reading) {
+    if (p.is_vowel()) a.push_back(&p);
+  }
+  for (const Phone& p : target) {
+    if (p.is_vowel()) b.push_back(&p);
+  }
+  int score = -3 * static_cast<int>(a.size() > b.size() ? a.size() - b.size()
+                                                        : b.size() - a.size());
+  for (size_t i = 0; i < std::min(a.size(), b.size()); ++i) {
+    if (a[i]->symbol == b[i]->symbol) score += 2;
+    if ((a[i]->stress > 0) == (b[i]->stress > 0)) score += 2;
+  }
+  for (size_t i = 0; i < std::min(reading.size(), target.size()); ++i) {
+    if (reading[i].symbol == target[i].symbol) score += 1;
+  }
+  return score;
+}
+
+size_t BestMatch(const Pronunciations& readings, std::span<const Phone> target) {
+  size_t best = 0;
+  int best_score = MatchScore(readings[0], target);
+  for (size_t i = 1; i < readings.size(); ++i) {
+    const int score = MatchScore(readings[i], target);
+    if (score > best_score) {
+      best = i;
+      best_score = score;
+    }
+  }
+  return best;
+}
+
+// The Festival reading of the most frequent part of speech of `word`, or
+// null when the word is no homograph there or the counts do not decide.
+const TaggedReading* MostFrequentReading(const RuleContext& context,
+                                         std::string_view word) {
+  if (context.homographs == nullptr) return nullptr;
+  const auto it = context.homographs->find(word);
+  if (it == context.homographs->end()) return nullptr;
+  const TaggedReading* best = nullptr;
+  bool tie = false;
+  for (const TaggedReading& reading : it->second) {
+    if (best == nullptr || reading.count > best->count) {
+      best = &reading;
+      tie = false;
+    } else if (reading.count == best->count) {
+      tie = true;
+    }
+  }
+  return best == nullptr || tie || best->count <= 0 ? nullptr : best;
+}
+
+// Homographs: the index of the reading of the most frequent part of
+// speech, of the word or of its stem; kNoPhone when that does not decide.
+size_t HomographReading(std::string_view word, const Pronunciations& readings,
+                        const RuleContext& context) {
+  if (readings.size() < 2) return kNoPhone;
+  if (const TaggedReading* best = MostFrequentReading(context, word)) {
+    return BestMatch(readings, best->phones);
+  }
+  // An inflected form follows its stem: the reading that begins with the
+  // sounds of the stem's chosen reading.
+  for (std::string_view suffix : {"s", "es", "ed", "d", "ing", "er", "ers"}) {
+    if (!word.ends_with(suffix) || word.size() < suffix.size() + 3) continue;
+    const std::string_view stem = word.substr(0, word.size() - suffix.size());
+    const TaggedReading* best = MostFrequentReading(context, stem);
+    const Pronunciations* stem_readings = Lookup(context, stem);
+    if (best == nullptr || stem_readings == nullptr) continue;
+    const std::vector<Phone>& stem_phones =
+        (*stem_readings)[BestMatch(*stem_readings, best->phones)];
+    for (size_t i = 0; i < readings.size(); ++i) {
+      if (readings[i].size() > stem_phones.size() &&
+          SameSounds(std::span(readings[i]).first(stem_phones.size()),
+                     stem_phones)) {
+        return i;
+      }
+    }
+  }
+  return kNoPhone;
+}
+
+// `longer` is `shorter` with one consonant more.
+bool HasOneConsonantMore(std::span<const Phone> longer,
+                         std::span<const Phone> shorter) {
+  if (longer.size() != shorter.size() + 1) return false;
+  for (size_t i = 0; i < longer.size(); ++i) {
+    if (longer[i].is_vowel()) continue;
+    if (SameSounds(longer.first(i), shorter.first(i)) &&
+        SameSounds(longer.subspan(i + 1), shorter.subspan(i))) {
+      return true;
+    }
+  }
+  return false;
+}
+
+// `syncopated` is `full` with one ER0 before an unstressed final i sound
+// replaced by R: "every" EH1 V R IY0 against EH1 V ER0 IY0.
+bool IsSyncopatedEry(std::span<const Phone> syncopated,
+                     std::span<const Phone> full) {
+  if (syncopated.size() != full.size()) return false;
+  for (size_t i = 0; i + 1 < full.size(); ++i) {
+    if (full[i].symbol == "ER" && full[i].stress == 0 &&
+        full[i + 1].symbol == "IY" && full[i + 1].stress == 0 &&
+        syncopated[i].symbol == "R" &&
+        SameSounds(full.first(i), syncopated.first(i)) &&
+        SameSounds(full.subspan(i + 1), syncopated.subspan(i + 1))) {
+      return true;
+    }
+  }
+  return false;
+}
+
+// The last vowel of `phones` is secondary in `a` and unstressed in `b`,
+// which is otherwise `a` up to the quality of unstressed vowels.
+bool ReducesFinalSecondary(std::span<const Phone> a, std::span<const Phone> b) {
+  if (a.size() != b.size() || !SameSymbols(a, b)) {
+    // The reduced vowel may change its quality (EH2 -> AH0, AH0 -> IH0).
+    if (a.size() != b.size()) return false;
+    for (size_t i = 0; i < a.size(); ++i) {
+      if (a[i].is_vowel() != b[i].is_vowel()) return false;
+      if (!a[i].is_vowel() && a[i].symbol != b[i].symbol) return false;
+      if (a[i].is_vowel() && a[i].stress == 1 &&
+          (b[i].stress != 1 || a[i].symbol != b[i].symbol)) {
+        return false;
+      }
+    }
+  }
+  const size_t last = VowelBefore(a, a.size());
+  const size_t main = MainStress(a);
+  return last != kNoPhone && main != kNoPhone && last > main && a[last].stress == 2 &&
+         b[last].stress == 0 && MainStress(b) == main;
+}
+
+}  // namespace
+
+void WordPronunciation::Insert(size_t at, Phone phone) {
+  phones.insert(phones.begin() + static_cast<std::ptrdiff_t>(at), phone);
+  for (size_t& seam : seams) {
+    if (seam >= at && seam != 0) ++seam;
+  }
+}
+
+void WordPronunciation::Erase(size_t at) {
+  phones.erase(phones.begin() + static_cast<std::ptrdiff_t>(at));
+  for (size_t& seam : seams) {
+    if (seam > at) --seam;
+  }
+}
+
+size_t ChooseReading(std::string_view word, const Pronunciations& readings,
+                     const RuleContext& context) {
+  const size_t homograph = HomographReading(word, readings, context);
+  if (homograph != kNoPhone) return homograph;
+
+  const std::vector<Phone>& first = readings.front();
+  for (size_t i = 1; i < readings.size(); ++i) {
+    if (HasOneConsonantMore(readings[i], first) ||
+        IsSyncopatedEry(readings[i], first) ||
+        ReducesFinalSecondary(first, readings[i])) {
+      return i;
+    }
+  }
+  // A compound whose first reading lets its first part lose its stress.
+  if (FindCompoundBoundaries(word, first, context.lookup).empty()) {
+    for (size_t i = 1; i < readings.size(); ++i) {
+      if (SameSymbols(readings[i], first) &&
+          !FindCompoundBoundaries(word, readings[i], context.lookup).empty()) {
+        return i;
+      }
+    }
+  }
+  return 0;
+}
+
+// The negative prefix un- is ʌn with a secondary stress in learner's
+// dictionaries ("unknown" ˌʌnˈnoʊn, "unhappy" ˌʌnˈhæpi); the dictionary
+// often gives the weak ən. It applies where the rest of the word is a
+// headword whose reading follows un-: not to "until", "unless" or "unto",
+// where un- is no prefix.
+void ApplyUnPrefix(WordPronunciation& w, const RuleContext& context) {
+  const std::string_view word = w.word;
+  if (!word.starts_with("un") || word == "until" || word == "unless" ||
+      word == "unto" || w.phones.size() < 4) {
+    return;
+  }
+  if (w.phones[0].symbol != "AH" || w.phones[0].stress != 0 ||
+      w.phones[1].symbol != "N") {
+    return;
+  }
+  const std::span<const Phone> rest = std::span(w.phones).subspan(2);
+  const Pronunciations* readings = Lookup(context, word.substr(2));
+  if (readings == nullptr || rest.empty() || MainStress(rest) == kNoPhone) return;
+  for (const std::vector<Phone>& reading : *readings) {
+    if (SameSymbols(reading, rest)) {
+      w.phones[0].stress = 2;
+      return;
+    }
+  }
+  // "unnecessary": un- + "necessary" where the n is written twice.
+  if (rest.front().symbol != "N") {
+    const Pronunciations* doubled = Lookup(context, word.substr(1));
+    if (doubled == nullptr) return;
+    for (const std::vector<Phone>& reading : *doubled) {
+      if (SameSymbols(reading, std::span(w.phones).subspan(1))) {
+        w.phones[0].stress = 2;
+        return;
+      }
+    }
+  }
+}
+
+// The dictionary writes a w between ʊ-like ə and a vowel after ʒ, tʃ and dʒ
+// ("usually" ˈjuʒəwəli, "individual", "casual"), a casual glide that
+// learner's dictionaries write as u: ˈjuʒuəli, ˌɪndɪˈvɪdʒuəl.
+void DropInsertedW(WordPronunciation& w) {
+  for (size_t i = 0; i + 3 < w.phones.size(); ++i) {
+    const std::string_view s = w.phones[i].symbol;
+    if ((s == "ZH" || s == "CH" || s == "JH") &&
+        w.phones[i + 1].symbol == "AH" && w.phones[i + 1].stress == 0 &&
+        w.phones[i + 2].symbol == "W" && IsVowel(w.phones, i + 3)) {
+      w.phones[i + 1] = Phone{"UW", 0};
+      w.Erase(i + 2);
+    }
+  }
+}
+
+// The y of "beyond" is a consonant between two vowels, which the dictionary
+// drops (bɪˈɑnd): a vowel spelled "ey" right before another vowel gets its
+// j back, bɪˈjɑnd.
+void AddGlideOfEy(WordPronunciation& w) {
+  const std::optional<Spelling> spelling = AlignSpelling(w.word, w.phones);
+  if (!spelling) return;
+  for (size_t i = 0; i + 1 < w.phones.size(); ++i) {
+    const std::string_view s = w.phones[i].symbol;
+    if ((s == "IH" || s == "IY") && w.phones[i].stress == 0 &&
+        spelling->Letters(i) == "ey" && IsVowel(w.phones, i + 1)) {
+      w.Insert(i + 1, Phone{"Y", kConsonant});
+      return;
+    }
+  }
+}
+
+// ER right before a stressed vowel keeps its r in the next syllable, where
+// the stress mark comes before it: "around" əˈraʊnd, "correct" kəˈrɛkt,
+// "generation" ˌdʒɛnəˈreɪʃən, not ɚˈaʊnd. The dictionary's ER0 there is
+// ə + r. At a compound's seam the r stays in the first part ("overeager"
+// ˌoʊvɚˈiɡɚ).
+void SplitRBeforeStressedVowel(WordPronunciation& w) {
+  for (size_t i = 0; i + 1 < w.phones.size(); ++i) {
+    if (w.phones[i].symbol != "ER" || !IsVowel(w.phones, i + 1) ||
+        w.phones[i + 1].stress == 0 ||
+        SeamBetween(w.seams, i, i + 1)) {
+      continue;
+    }
+    const int stress = w.phones[i].stress;
+    w.phones[i] = Phone{stress == 0 ? "AH" : "ER", stress};
+    if (stress == 0) w.Insert(i + 1, Phone{"R", kConsonant});
+  }
+}
+
+// Secondary stresses a learner's dictionary does not print:
+// - on the final -y, -ies, -ied after the main stress ("probably"
+//   ˈprɑbəbli, "company", "reality" riˈæləti), and on a final open
+//   syllable with oʊ or u ("tomorrow" təˈmɑroʊ), unless a compound's second
+//   part begins there ("rainbow" ˈreɪnˌboʊ);
+// - on a short vowel (ɪ ɛ ʌ ə ʊ) right before the main stress, with no
+//   vowel between, which is a weak syllable ("important" ɪmˈpɔrtənt,
+//   "instead", "enjoy" ɪnˈdʒɔɪ), unless a compound's seam lies between them
+//   ("upstairs" ˌʌpˈstɛrz) or it is the prefix un- or non-;
+// - on a vowel right before the main stress with no consonant between
+//   ("reality" riˈæləti, "create");
+// - on a function word as the first part of a compound ("itself" ɪtˈsɛlf,
+//   "however" haʊˈɛvɚ, "whatever").
+// A word-initial ɛ that loses its stress this way before the main stress is
+// ɪ, as learner's dictionaries print en-, em-, ex-: "enjoy" ɪnˈdʒɔɪ.
+void DropWeakSecondaryStress(WordPronunciation& w, const RuleContext& context) {
+  std::vector<Phone>& p = w.phones;
+  const size_t main = MainStress(p);
+  if (main == kNoPhone || p[main].stress != 1) return;
+
+  // Final -y and final open oʊ, u.
+  const size_t last = VowelBefore(p, p.size());
+  if (last != kNoPhone && last > main && p[last].stress == 2) {
+    bool inflection_only = true;
+    for (size_t i = last + 1; i < p.size(); ++i) {
+      const std::string_view s = p[i].symbol;
+      if (s != "Z" && s != "S" && s != "D" && s != "T") inflection_only = false;
+    }
+    const std::string_view s = p[last].symbol;
+    const bool open = last + 1 == p.size() ||
+                      (s == "IY" && inflection_only);
+    const size_t before = VowelBefore(p, last);
+    if (open && (s == "IY" || s == "OW" || s == "UW") &&
+        !SeamBetween(w.seams, before, last)) {
+      p[last].stress = 0;
+    }
+  }
+
+  // The first part of a compound that is a function word.
+  if (!w.seams.empty() && context.function_words != nullptr) {
+    const std::span<const Phone> head = std::span(p).first(w.seams.front());
+    for (size_t cut = 2; cut < w.word.size(); ++cut) {
+      const std::string_view part = std::string_view(w.word).substr(0, cut);
+      const Pronunciations* readings = Lookup(context, part);
+      if (context.function_words->count(part) == 0 || readings == nullptr ||
+          std::none_of(readings->begin(), readings->end(),
+                       [&](const auto& r) { return SameSymbols(r, head); })) {
+        continue;
+      }
+      for (size_t i = 0; i < head.size(); ++i) {
+        if (p[i].stress == 2) p[i].stress = 0;
+      }
+      break;
+    }
+  }
+
+  // Right before the main stress.
+  const size_t before = VowelBefore(p, main);
+  if (before == kNoPhone || p[before].stress != 2) return;
+  const std::string_view s = p[before].symbol;
+  const bool hiatus = before + 1 == main;
+  const bool weak = s == "IH" || s == "EH" || s == "AH" || s == "UH";
+  const bool prefix = VowelBefore(p, before) == kNoPhone &&
+                      (w.word.starts_with("un") || w.word.starts_with("non"));
+  if ((hiatus || weak) && !prefix && !SeamBetween(w.seams, before, main)) {
+    p[before].stress = 0;
+    if (s == "EH" && VowelBefore(p, before) == kNoPhone &&
+        w.word.starts_with("e")) {
+      p[before].symbol = "IH";
+    }
+  }
+}
+
+// Before r a learner's dictionary writes ɪ and ʊ, not i and u: "here" hɪr as
+// "near" nɪr, "poor" pʊr as "tour" tʊr. The dictionary mixes IY/IH and
+// UW/UH there. An r that begins a stressed syllable ("reread" riˈrid) is no
+// part of the vowel before it.
+void MergeVowelsBeforeR(WordPronunciation& w) {
+  std::vector<Phone>& p = w.phones;
+  for (size_t i = 0; i + 1 < p.size(); ++i) {
+    if (p[i + 1].symbol != "R") continue;
+    if (IsVowel(p, i + 2) && p[i + 2].stress > 0) continue;
+    if (p[i].symbol == "IY") p[i].symbol = "IH";
+    if (p[i].symbol == "UW") p[i].symbol = "UH";
+  }
+}
+
+// The vowel spelled au, aw, augh or ough before t is ɔ in the American
+// notation, which keeps ɑ and ɔ apart: "cause" kɔz as "because" bɪˈkɔz,
+// "taught", "bought". The dictionary has ɑ for some of them.
+void ChooseThoughtBySpelling(WordPronunciation& w) {
+  const std::optional<Spelling> spelling = AlignSpelling(w.word, w.phones);
+  if (!spelling) return;
+  for (size_t i = 0; i < w.phones.size(); ++i) {
+    if (w.phones[i].symbol != "AA") continue;
+    if (i + 1 < w.phones.size() && w.phones[i + 1].symbol == "R") continue;
+    const std::string_view letters = spelling->Letters(i);
+    const bool ough_t = letters == "ough" && spelling->After(i).starts_with("t");
+    if (letters == "au" || letters == "aw" || letters == "augh" || ough_t) {
+      w.phones[i].symbol = "AO";
+    }
+  }
+}
+
+void ApplyCommonRules(WordPronunciation& w, const RuleContext& context) {
+  ApplyUnPrefix(w, context);
+  DropInsertedW(w);
+  AddGlideOfEy(w);
+  DropWeakSecondaryStress(w, context);
+  SplitRBeforeStressedVowel(w);
+  MergeVowelsBeforeR(w);
+  ChooseThoughtBySpelling(w);
+}
+
+bool FindLetterNameSeams(std::string_view word, std::span<const Phone> phones,
+                         const PronunciationLookup& lookup,
+                         std::vector<size_t>& seams) {
+  if (word.size() < 2 || !lookup) return false;
+  std::vector<size_t> starts;
+  size_t pos = 0;
+  for (char c : word) {
+    if (c < 'a' || c > 'z') return false;
+    const Pronunciations* names = lookup(std::string_view(&c, 1));
+    if (names == nullptr) return false;
+    bool matched = false;
+    for (const std::vector<Phone>& name : *names) {
+      if (MainStress(name) == kNoPhone || pos + name.size() > phones.size()) {
+        continue;
+      }
+      if (SameSymbols(name, phones.subspan(pos, name.size()))) {
+        starts.push_back(pos);
+        pos += name.size();
+        matched = true;
+        break;
+      }
+    }
+    if (!matched) return false;
+  }
+  if (pos != phones.size()) return false;
+  seams.assign(starts.begin() + 1, starts.end());
+  return true;
+}
+
+}  // namespace orvane::cmudict

@@ -1,0 +1,88 @@
+#pragma once
+
+#include <cstddef>
+#include <set>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "cmudict/arpabet_to_ipa.h"
+#include "cmudict/compound_boundaries.h"
+#include "cmudict/sources.h"
+
+namespace orvane::cmudict {
+
+// The rules that turn a headword's readings in the Carnegie Mellon
+// Pronouncing Dictionary into the pronunciation a learner's dictionary
+// prints, for both accents. docs/transcription-rules.md lists them with
+// examples; each function here says what it changes and why.
+
+// A word's pronunciation on its way through the rules.
+struct WordPronunciation {
+  std::string word;            // the headword, lower case
+  std::vector<Phone> phones;
+  std::vector<size_t> seams;   // ascending: the first phone of each later
+                               // part of a compound (PhonesToIpa)
+
+  // Inserts `phone` before phone `at` (the seams after it move along), or
+  // erases phone `at`.
+  void Insert(size_t at, Phone phone);
+  void Erase(size_t at);
+};
+
+// What the rules look up beyond the word itself. The pointers may be null
+// (no such data): the rules that need it then leave the word alone.
+struct RuleContext {
+  PronunciationLookup lookup;            // every headword's readings
+  const PosReadings* homographs = nullptr;
+  const WordFrequencies* frequencies = nullptr;
+  // Words whose stress yields to a following part of a compound
+  // ("it" + "self" itˈsɛlf, "what" + "ever"): pronouns, wh-words, and the
+  // function words of data/function-words.txt.
+  const std::set<std::string, std::less<>>* function_words = nullptr;
+};
+
+// The index of the reading of `word` (one of `readings`, at least one) to
+// print, where the dictionary lists its readings in no useful order:
+//
+// 1. Homographs: the reading of the word's most frequent part of speech
+//    (ParseFestivalHomographs), so "live" lɪv (verb) before laɪv
+//    (adjective), "wind" wɪnd, "lead" lid, "perfect" ˈpɝfɪkt. An inflected
+//    form follows its stem: "records" as "record".
+// 2. Otherwise the dictionary's first reading, unless another reading is
+//    - the same with one consonant more, the careful form the spelling shows
+//      ("government" ˈɡʌvɚnmənt, not ˈɡʌvɚmənt);
+//    - the same with ɚi run together to ri ("every" ˈɛvri, not ˈɛvɚi);
+//    - the same sounds split into two stressed parts of a compound where
+//      the first reading loses the first part's stress ("sometimes"
+//      ˈsʌmˌtaɪmz, not səmˈtaɪmz);
+//    - the same with the last syllable's secondary stress reduced
+//      ("president" ˈprɛzɪdənt, not ˈprɛzəˌdɛnt).
+size_t ChooseReading(std::string_view word, const Pronunciations& readings,
+                     const RuleContext& context);
+
+// The rules for both accents, in order (each documented in the .cc file):
+// the un- prefix, the w after ʒ tʃ dʒ, the j of "beyond", the r of ER
+// before a stressed vowel, the secondary stresses a learner's dictionary
+// does not print, the vowels before r, and ɑ/ɔ by the spelling.
+void ApplyCommonRules(WordPronunciation& pronunciation,
+                      const RuleContext& context);
+
+// The rules one by one, for tests.
+void ApplyUnPrefix(WordPronunciation& pronunciation, const RuleContext& context);
+void DropInsertedW(WordPronunciation& pronunciation);
+void AddGlideOfEy(WordPronunciation& pronunciation);
+void SplitRBeforeStressedVowel(WordPronunciation& pronunciation);
+void DropWeakSecondaryStress(WordPronunciation& pronunciation,
+                             const RuleContext& context);
+void MergeVowelsBeforeR(WordPronunciation& pronunciation);
+void ChooseThoughtBySpelling(WordPronunciation& pronunciation);
+
+// True when `phones` are the names of the letters of `word` said one after
+// another, as in "xml" ˌɛksˌɛmˈɛl or "fbi"; then `seams` gets the first phone
+// of every letter after the first, so that each name keeps its consonants.
+bool FindLetterNameSeams(std::string_view word, std::span<const Phone> phones,
+                         const PronunciationLookup& lookup,
+                         std::vector<size_t>& seams);
+
+}  // namespace orvane::cmudict
