@@ -207,6 +207,11 @@ void AppendBritish(std::span<const Phone> phones, size_t i,
 
 }  // namespace
 
+void NormalizeStress(std::span<Phone> phones) {
+  const std::vector<int> stress = EffectiveStress(phones);
+  for (size_t i = 0; i < phones.size(); ++i) phones[i].stress = stress[i];
+}
+
 size_t MainStress(std::span<const Phone> phones) {
   size_t last_primary = kNoPhone;
   size_t last_secondary = kNoPhone;

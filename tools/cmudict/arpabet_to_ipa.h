@@ -41,6 +41,11 @@ inline constexpr size_t kNoPhone = static_cast<size_t>(-1);
 // stressed.
 size_t MainStress(std::span<const Phone> phones);
 
+// Makes the stress of `phones` what PhonesToIpa marks: where a word has
+// several primary stresses, all but the last become secondary; where it has
+// secondary stresses but no primary, its last secondary becomes primary.
+void NormalizeStress(std::span<Phone> phones);
+
 // The vowel before phone `i`, or after it; kNoPhone when there is none.
 size_t VowelBefore(std::span<const Phone> phones, size_t i);
 size_t VowelAfter(std::span<const Phone> phones, size_t i);

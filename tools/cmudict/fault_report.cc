@@ -22,6 +22,14 @@ bool IsVowelChar(char16_t c) {
 
 bool IsMark(char16_t c) { return c == kPrimary || c == kSecondary; }
 
+std::u16string Unmarked(std::u16string_view t) {
+  std::u16string bare;
+  for (char16_t u : t) {
+    if (!IsMark(u)) bare += u;
+  }
+  return bare;
+}
+
 bool IsConsonantChar(char16_t c) {
   return !IsVowelChar(c) && !IsMark(c) && c != u'ː';
 }
@@ -82,7 +90,8 @@ bool WeakPretonicSecondary(const std::string& word, std::u16string_view t) {
     if (!IsVowelChar(t[i])) continue;
     ++vowels;
     weak = std::u16string_view(u"ɪɛəʌʊ").find(t[i]) != std::u16string_view::npos &&
-           (i + 1 >= primary || !IsVowelChar(t[i + 1]));
+           (i + 1 >= primary ||
+            (!IsVowelChar(t[i + 1]) && t[i + 1] != u'r'));
   }
   return vowels == 1 && weak;
 }
@@ -169,40 +178,56 @@ std::vector<FaultCount> CountAmericanFaults(
     return names;
   };
 
+  // Where each letter's name begins in `t` (counting no marks), when `t`
+  // is the names of the letters of `word`.
+  const auto letter_starts = [&letter_names](const std::string& word,
+                                             std::u16string_view t)
+      -> std::optional<std::vector<size_t>> {
+    if (word.size() < 2) return std::nullopt;
+    const auto names = letter_names(word);
+    if (!names) return std::nullopt;
+    std::u16string bare;
+    std::vector<size_t> starts;
+    for (const std::u16string& name : *names) {
+      starts.push_back(bare.size());
+      bare += name;
+    }
+    if (Unmarked(t) != bare) return std::nullopt;
+    return starts;
+  };
+  const auto read_as_letters = [&letter_starts](const std::string& word,
+                                                std::u16string_view t) {
+    return letter_starts(word, t).has_value();
+  };
+
   const Check checks[] = {
       {"r cut off", "ɚ or ɝ, a stress mark, then a vowel", RCutOff},
       {"secondary on final -y", "ˌ after ˈ on a last syllable with i",
        FinalYSecondary},
       {"secondary on weak syllable before the main stress",
-       "ˌ on ɪ ɛ ə ʌ ʊ right before ˈ (not un-, non-)", WeakPretonicSecondary},
+       "ˌ on ɪ ɛ ə ʌ ʊ right before ˈ (not un-, non-, nor letter names)",
+       [&](const std::string& word, std::u16string_view t) {
+         return WeakPretonicSecondary(word, t) && !read_as_letters(word, t);
+       }},
       {"secondary on final oʊ or u", "ˌ after ˈ on a last open syllable",
        FinalOpenSecondary},
       {"stress marks inside letter names",
        "a word read as its letters' names with a mark that is not at a "
        "letter's start",
        [&](const std::string& word, std::u16string_view t) {
-         if (word.size() < 2) return false;
-         const auto names = letter_names(word);
-         if (!names) return false;
-         std::u16string bare;
-         std::vector<size_t> starts;
-         for (const std::u16string& name : *names) {
-           starts.push_back(bare.size());
-           bare += name;
-         }
+         const std::optional<std::vector<size_t>> starts =
+             letter_starts(word, t);
+         if (!starts) return false;
          size_t plain = 0;
-         bool inside = false;
-         std::u16string unmarked;
          for (char16_t u : t) {
-           if (IsMark(u)) {
-             inside |= std::find(starts.begin(), starts.end(), plain) ==
-                       starts.end();
-             continue;
+           if (!IsMark(u)) {
+             ++plain;
+           } else if (std::find(starts->begin(), starts->end(), plain) ==
+                      starts->end()) {
+             return true;
            }
-           unmarked += u;
-           ++plain;
          }
-         return unmarked == bare && inside;
+         return false;
        }},
       {"inserted w after ʒ tʃ dʒ", "ʒəw, tʃəw, dʒəw", InsertedW},
       {"un- as ən", "a word un + headword whose entry begins with ən",
@@ -211,23 +236,31 @@ std::vector<FaultCount> CountAmericanFaults(
                 word != "unless" && word != "unto" &&
                 by_word.count(word.substr(2)) != 0 && t.starts_with(u"ən");
        }},
-      {"casual: lost y of -ey-", "ey + vowel letter spelled, no j",
+      {"casual: lost y of -ey-",
+       "ey + vowel letter spelled, ɪ or i then a stressed vowel",
        [](const std::string& word, std::u16string_view t) {
          const size_t ey = word.find("ey");
-         return ey != std::string::npos && ey + 2 < word.size() &&
-                std::string_view("aeiou").find(word[ey + 2]) !=
-                    std::string_view::npos &&
-                t.find(u'j') == std::u16string_view::npos &&
-                t.find(u"eɪ") == std::u16string_view::npos;
+         if (ey == std::string::npos || ey + 2 >= word.size() ||
+             std::string_view("aeiou").find(word[ey + 2]) ==
+                 std::string_view::npos) {
+           return false;
+         }
+         for (size_t k = 0; k + 2 < t.size(); ++k) {
+           if ((t[k] == u'ɪ' || t[k] == u'i') && IsMark(t[k + 1]) &&
+               IsVowelChar(t[k + 2])) {
+             return true;
+           }
+         }
+         return false;
        }},
       {"casual: lost n of -rnm-", "rnm spelled, no nm",
        [](const std::string& word, std::u16string_view t) {
          return word.find("rnm") != std::string::npos &&
-                t.find(u"nm") == std::u16string_view::npos;
+                Unmarked(t).find(u"nm") == std::u16string::npos;
        }},
-      {"casual: ɚi in every", "every spelled, ɚi",
+      {"casual: ɚi in every", "every- spelled, ɚi",
        [](const std::string& word, std::u16string_view t) {
-         return word.find("every") != std::string::npos &&
+         return word.starts_with("every") &&
                 t.find(u"ɚi") != std::u16string_view::npos;
        }},
       {"i before r (here hir)", "i + r at a syllable's end",
@@ -238,12 +271,20 @@ std::vector<FaultCount> CountAmericanFaults(
        [](const std::string&, std::u16string_view t) {
          return TenseBeforeR(t, u'u');
        }},
-      {"ɑ for au, aw (cause kɑz)", "au or aw spelled, ɑ and no ɔ",
+      {"ɑ for au, aw (cause kɑz)",
+       "au, or aw before no vowel letter, spelled; ɑ and no ɔ, aʊ, oʊ",
        [](const std::string& word, std::u16string_view t) {
-         return (word.find("au") != std::string::npos ||
-                 word.find("aw") != std::string::npos) &&
-                t.find(u'ɑ') != std::u16string_view::npos &&
-                t.find(u'ɔ') == std::u16string_view::npos;
+         bool spelled = word.find("au") != std::string::npos;
+         for (size_t k = word.find("aw"); k != std::string::npos;
+              k = word.find("aw", k + 1)) {
+           spelled |= k + 2 == word.size() ||
+                      std::string_view("aeiouy").find(word[k + 2]) ==
+                          std::string_view::npos;
+         }
+         return spelled && t.find(u'ɑ') != std::u16string_view::npos &&
+                t.find(u'ɔ') == std::u16string_view::npos &&
+                t.find(u"aʊ") == std::u16string_view::npos &&
+                t.find(u"oʊ") == std::u16string_view::npos;
        }},
   };
 

@@ -14,6 +14,14 @@ bool IsVowel(std::span<const Phone> phones, size_t i) {
 }
 
 // True when a seam lies in (from, to]: between two phones of a word.
+// The same phones but for the quality and stress of their vowels.
+bool SameConsonants(std::span<const Phone> a, std::span<const Phone> b) {
+  return std::equal(a.begin(), a.end(), b.begin(), b.end(),
+                    [](const Phone& x, const Phone& y) {
+                      return x.is_vowel() ? y.is_vowel() : x.symbol == y.symbol;
+                    });
+}
+
 bool SeamBetween(const std::vector<size_t>& seams, size_t from, size_t to) {
   return std::any_of(seams.begin(), seams.end(),
                      [&](size_t s) { return s > from && s <= to; });
@@ -110,16 +118,40 @@ size_t HomographReading(std::string_view word, const Pronunciations& readings,
   return kNoPhone;
 }
 
-// `longer` is `shorter` with one consonant more.
-bool HasOneConsonantMore(std::span<const Phone> longer,
-                         std::span<const Phone> shorter) {
-  if (longer.size() != shorter.size() + 1) return false;
-  for (size_t i = 0; i < longer.size(); ++i) {
-    if (longer[i].is_vowel()) continue;
-    if (SameSounds(longer.first(i), shorter.first(i)) &&
-        SameSounds(longer.subspan(i + 1), shorter.subspan(i))) {
-      return true;
+// `careful` is `casual` with one n, d or t more that the spelling writes
+// and a careful speaker says: "government" ˈɡʌvɚnmənt, "grandchildren",
+// "departmental". Not the t that English leaves silent between s or f and
+// n, l or m ("often" ˈɔfən, "chestnut", "castle"), nor the other
+// consonants the dictionary adds in its alternates: the h of "wh" (hw is
+// regional), the yod of "new" (British), the l of "calm", the g of
+// "hanging".
+bool IsCarefulForm(std::string_view word, std::span<const Phone> careful,
+                   std::span<const Phone> casual) {
+  if (careful.size() != casual.size() + 1) return false;
+  for (size_t i = 0; i < careful.size(); ++i) {
+    const std::string_view s = careful[i].symbol;
+    if ((s != "N" && s != "D" && s != "T") ||
+        !SameSounds(careful.first(i), casual.first(i)) ||
+        !SameSounds(careful.subspan(i + 1), casual.subspan(i))) {
+      continue;
     }
+    const std::optional<Spelling> spelling = AlignSpelling(word, careful);
+    if (!spelling) return false;
+    const std::string_view letters = spelling->Letters(i);
+    const char letter = static_cast<char>(s[0] - 'A' + 'a');
+    if (letters.find(letter) == std::string_view::npos) return false;
+    if (s == "T") {
+      const std::string_view before = spelling->Before(i);
+      const std::string_view after = spelling->After(i);
+      const bool after_s_or_f =
+          before.ends_with("s") || before.ends_with("f");
+      const bool before_n_l_m = after.starts_with("en") ||
+                                after.starts_with("le") ||
+                                after.starts_with("n") ||
+                                after.starts_with("m");
+      if (after_s_or_f && before_n_l_m) return false;
+    }
+    return true;
   }
   return false;
 }
@@ -185,7 +217,7 @@ size_t ChooseReading(std::string_view word, const Pronunciations& readings,
 
   const std::vector<Phone>& first = readings.front();
   for (size_t i = 1; i < readings.size(); ++i) {
-    if (HasOneConsonantMore(readings[i], first) ||
+    if (IsCarefulForm(word, readings[i], first) ||
         IsSyncopatedEry(readings[i], first) ||
         ReducesFinalSecondary(first, readings[i])) {
       return i;
@@ -218,21 +250,15 @@ void ApplyUnPrefix(WordPronunciation& w, const RuleContext& context) {
       w.phones[1].symbol != "N") {
     return;
   }
-  const std::span<const Phone> rest = std::span(w.phones).subspan(2);
-  const Pronunciations* readings = Lookup(context, word.substr(2));
-  if (readings == nullptr || rest.empty() || MainStress(rest) == kNoPhone) return;
-  for (const std::vector<Phone>& reading : *readings) {
-    if (SameSymbols(reading, rest)) {
-      w.phones[0].stress = 2;
-      return;
-    }
-  }
-  // "unnecessary": un- + "necessary" where the n is written twice.
-  if (rest.front().symbol != "N") {
-    const Pronunciations* doubled = Lookup(context, word.substr(1));
-    if (doubled == nullptr) return;
-    for (const std::vector<Phone>& reading : *doubled) {
-      if (SameSymbols(reading, std::span(w.phones).subspan(1))) {
+  // The rest of the word is a headword read the same, up to the quality of
+  // its vowels ("unbox": "box" bɑks or bɔks). For "unnecessary" the n is
+  // written twice, so the rest may also begin with un-'s n.
+  for (const size_t from : {size_t{2}, size_t{1}}) {
+    const std::span<const Phone> rest = std::span(w.phones).subspan(from);
+    const Pronunciations* readings = Lookup(context, word.substr(from));
+    if (readings == nullptr || MainStress(rest) == kNoPhone) continue;
+    for (const std::vector<Phone>& reading : *readings) {
+      if (SameConsonants(reading, rest)) {
         w.phones[0].stress = 2;
         return;
       }
@@ -292,8 +318,10 @@ void SplitRBeforeStressedVowel(WordPronunciation& w) {
 // Secondary stresses a learner's dictionary does not print:
 // - on the final -y, -ies, -ied after the main stress ("probably"
 //   ˈprɑbəbli, "company", "reality" riˈæləti), and on a final open
-//   syllable with oʊ or u ("tomorrow" təˈmɑroʊ), unless a compound's second
-//   part begins there ("rainbow" ˈreɪnˌboʊ);
+//   syllable with oʊ, u or ʌ ("tomorrow" təˈmɑroʊ, "boroughs", "papa"),
+//   unless a compound's second part begins there ("rainbow" ˈreɪnˌboʊ);
+// - on ɪ right after the main stress when another syllable follows
+//   ("hospital" ˈhɑspɪtəl), unless a compound's part begins there;
 // - on a short vowel (ɪ ɛ ʌ ə ʊ) right before the main stress, with no
 //   vowel between, which is a weak syllable ("important" ɪmˈpɔrtənt,
 //   "instead", "enjoy" ɪnˈdʒɔɪ), unless a compound's seam lies between them
@@ -318,13 +346,20 @@ void DropWeakSecondaryStress(WordPronunciation& w, const RuleContext& context) {
       if (s != "Z" && s != "S" && s != "D" && s != "T") inflection_only = false;
     }
     const std::string_view s = p[last].symbol;
-    const bool open = last + 1 == p.size() ||
-                      (s == "IY" && inflection_only);
+    const bool open = last + 1 == p.size() || inflection_only;
     const size_t before = VowelBefore(p, last);
-    if (open && (s == "IY" || s == "OW" || s == "UW") &&
+    if (open && (s == "IY" || s == "OW" || s == "UW" || s == "AH") &&
         !SeamBetween(w.seams, before, last)) {
       p[last].stress = 0;
     }
+  }
+
+  // ɪ right after the main stress, before another syllable: "hospital"
+  // ˈhɑspɪtəl. A compound's part keeps its stress ("outfitter").
+  const size_t after = VowelAfter(p, main);
+  if (after != kNoPhone && p[after].stress == 2 && p[after].symbol == "IH" &&
+      VowelAfter(p, after) != kNoPhone && !SeamBetween(w.seams, main, after)) {
+    p[after].stress = 0;
   }
 
   // The first part of a compound that is a function word.
@@ -350,7 +385,8 @@ void DropWeakSecondaryStress(WordPronunciation& w, const RuleContext& context) {
   if (before == kNoPhone || p[before].stress != 2) return;
   const std::string_view s = p[before].symbol;
   const bool hiatus = before + 1 == main;
-  const bool weak = s == "IH" || s == "EH" || s == "AH" || s == "UH";
+  const bool weak = (s == "IH" || s == "EH" || s == "AH" || s == "UH") &&
+                    p[before + 1].symbol != "R";
   const bool prefix = VowelBefore(p, before) == kNoPhone &&
                       (w.word.starts_with("un") || w.word.starts_with("non"));
   if ((hiatus || weak) && !prefix && !SeamBetween(w.seams, before, main)) {
@@ -393,8 +429,26 @@ void ChooseThoughtBySpelling(WordPronunciation& w) {
   }
 }
 
+// The n of "govern-" before m, which the dictionary drops in some words
+// ("governmental" ˈɡʌvɚmɛntəl): ER then M with a silent n between them in
+// the spelling gets its n, ˌɡʌvɚnˈmɛntəl.
+void RestoreNBeforeM(WordPronunciation& w) {
+  const std::optional<Spelling> spelling = AlignSpelling(w.word, w.phones);
+  if (!spelling) return;
+  for (size_t i = 0; i + 1 < w.phones.size(); ++i) {
+    if (w.phones[i].symbol == "ER" && w.phones[i + 1].symbol == "M" &&
+        spelling->span(i + 1).begin == spelling->span(i).end + 1 &&
+        spelling->word()[spelling->span(i).end] == 'n') {
+      w.Insert(i + 1, Phone{"N", kConsonant});
+      return;
+    }
+  }
+}
+
 void ApplyCommonRules(WordPronunciation& w, const RuleContext& context) {
+  NormalizeStress(w.phones);
   ApplyUnPrefix(w, context);
+  RestoreNBeforeM(w);
   DropInsertedW(w);
   AddGlideOfEy(w);
   DropWeakSecondaryStress(w, context);
@@ -403,9 +457,8 @@ void ApplyCommonRules(WordPronunciation& w, const RuleContext& context) {
   ChooseThoughtBySpelling(w);
 }
 
-bool FindLetterNameSeams(std::string_view word, std::span<const Phone> phones,
-                         const PronunciationLookup& lookup,
-                         std::vector<size_t>& seams) {
+bool ReadAsLetterNames(WordPronunciation& w, const PronunciationLookup& lookup) {
+  const std::string_view word = w.word;
   if (word.size() < 2 || !lookup) return false;
   std::vector<size_t> starts;
   size_t pos = 0;
@@ -415,10 +468,10 @@ bool FindLetterNameSeams(std::string_view word, std::span<const Phone> phones,
     if (names == nullptr) return false;
     bool matched = false;
     for (const std::vector<Phone>& name : *names) {
-      if (MainStress(name) == kNoPhone || pos + name.size() > phones.size()) {
+      if (MainStress(name) == kNoPhone || pos + name.size() > w.phones.size()) {
         continue;
       }
-      if (SameSymbols(name, phones.subspan(pos, name.size()))) {
+      if (SameSymbols(name, std::span(w.phones).subspan(pos, name.size()))) {
         starts.push_back(pos);
         pos += name.size();
         matched = true;
@@ -427,8 +480,19 @@ bool FindLetterNameSeams(std::string_view word, std::span<const Phone> phones,
     }
     if (!matched) return false;
   }
-  if (pos != phones.size()) return false;
-  seams.assign(starts.begin() + 1, starts.end());
+  if (pos != w.phones.size()) return false;
+  w.seams.assign(starts.begin() + 1, starts.end());
+  // Each name keeps its stress, the last one the main stress: ˌɛksˌɛmˈɛl.
+  starts.push_back(w.phones.size());
+  for (size_t k = 0; k + 1 < starts.size(); ++k) {
+    const bool last = k + 2 == starts.size();
+    bool stressed = false;
+    for (size_t i = starts[k]; i < starts[k + 1]; ++i) {
+      if (w.phones[i].stress == 0) continue;
+      w.phones[i].stress = stressed ? 0 : last ? 1 : 2;
+      stressed = true;
+    }
+  }
   return true;
 }
 

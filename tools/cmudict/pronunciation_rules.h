@@ -50,8 +50,8 @@ struct RuleContext {
 //    (adjective), "wind" wɪnd, "lead" lid, "perfect" ˈpɝfɪkt. An inflected
 //    form follows its stem: "records" as "record".
 // 2. Otherwise the dictionary's first reading, unless another reading is
-//    - the same with one consonant more, the careful form the spelling shows
-//      ("government" ˈɡʌvɚnmənt, not ˈɡʌvɚmənt);
+//    - the same with one n, d or t more, the careful form the spelling shows
+//      ("government" ˈɡʌvɚnmənt, not ˈɡʌvɚmənt), but not the t of "often";
 //    - the same with ɚi run together to ri ("every" ˈɛvri, not ˈɛvɚi);
 //    - the same sounds split into two stressed parts of a compound where
 //      the first reading loses the first part's stress ("sometimes"
@@ -62,7 +62,7 @@ size_t ChooseReading(std::string_view word, const Pronunciations& readings,
                      const RuleContext& context);
 
 // The rules for both accents, in order (each documented in the .cc file):
-// the un- prefix, the w after ʒ tʃ dʒ, the j of "beyond", the r of ER
+// the un- prefix, the n of "governmental", the w after ʒ tʃ dʒ, the j of "beyond", the r of ER
 // before a stressed vowel, the secondary stresses a learner's dictionary
 // does not print, the vowels before r, and ɑ/ɔ by the spelling.
 void ApplyCommonRules(WordPronunciation& pronunciation,
@@ -77,12 +77,14 @@ void DropWeakSecondaryStress(WordPronunciation& pronunciation,
                              const RuleContext& context);
 void MergeVowelsBeforeR(WordPronunciation& pronunciation);
 void ChooseThoughtBySpelling(WordPronunciation& pronunciation);
+void RestoreNBeforeM(WordPronunciation& pronunciation);
 
-// True when `phones` are the names of the letters of `word` said one after
-// another, as in "xml" ˌɛksˌɛmˈɛl or "fbi"; then `seams` gets the first phone
-// of every letter after the first, so that each name keeps its consonants.
-bool FindLetterNameSeams(std::string_view word, std::span<const Phone> phones,
-                         const PronunciationLookup& lookup,
-                         std::vector<size_t>& seams);
+// True when `pronunciation` is the names of the letters of its word said
+// one after another, as in "xml" or "fbi"; then its seams are set at the
+// start of every letter after the first, so that each name keeps its
+// consonants, and each name's stress is secondary but the last one's
+// primary: "xml" ˌɛksˌɛmˈɛl, "abc" ˌeɪˌbiˈsi.
+bool ReadAsLetterNames(WordPronunciation& pronunciation,
+                       const PronunciationLookup& lookup);
 
 }  // namespace orvane::cmudict

@@ -93,7 +93,7 @@ class Converter final {
     } else {
       w.phones = *phones;
     }
-    if (!FindLetterNameSeams(word, w.phones, context_.lookup, w.seams)) {
+    if (!ReadAsLetterNames(w, context_.lookup)) {
       w.seams = FindCompoundBoundaries(word, w.phones, context_.lookup,
                                        context_.frequencies);
     }
