@@ -84,6 +84,13 @@ bool MadeFromREnding(std::string_view word, std::string_view symbol,
   for (const std::string& stem : Stems(word, kEndings)) {
     const Pronunciations* readings = context.lookup(stem);
     if (readings == nullptr) continue;
+    // A rare headword is a name more often than a stem ("hur" of "hurry").
+    if (context.frequencies != nullptr) {
+      const auto it = context.frequencies->find(stem);
+      if (it == context.frequencies->end() || it->second < kMinPartFrequency) {
+        continue;
+      }
+    }
     for (const std::vector<Phone>& r : *readings) {
       const size_t n = r.size();
       if (symbol == "ER" && n >= 1 && r[n - 1].symbol == "ER" &&
@@ -249,8 +256,10 @@ void VowelsBySpelling(WordPronunciation& w, const RuleContext& context) {
         p[i].symbol = "PALM";
       }
     } else if (s == "AO" && !before_r) {
-      if (letters == "o" || (letters == "ou" && i + 1 < p.size() &&
-                             p[i + 1].symbol == "F")) {
+      const bool before_l = i + 1 < p.size() && p[i + 1].symbol == "L";
+      if (letters == "o" ||
+          (letters == "ou" && i + 1 < p.size() && p[i + 1].symbol == "F") ||
+          (letters == "a" && AfterW(*spelling, i) && !before_l)) {
         p[i].symbol = "AA";
       }
     } else if (s == "AO" && before_r_vowel && p[i].stress > 0) {
@@ -332,6 +341,42 @@ void BathVowel(WordPronunciation& w, const BritishLists& lists) {
   }
 }
 
+// 7. The weak vowels British dictionaries write otherwise: final stressed
+// iː + ə spelled "ea" is the diphthong ɪə ("idea" aɪˈdɪə, "Korea"), ə
+// spelled i before a final d, t or k sound is ɪ ("stupid" ˈstjuːpɪd,
+// "limit", "rabbit"), and so is the ə of -age ("village" ˈvɪlɪdʒ,
+// "message", "passage").
+void WeakVowels(WordPronunciation& w) {
+  std::vector<Phone>& p = w.phones;
+  const std::optional<Spelling> spelling = AlignSpelling(w.word, p);
+  if (!spelling) return;
+  size_t end = p.size();
+  if (end > 0 && (p[end - 1].symbol == "Z" || p[end - 1].symbol == "S")) --end;
+  if (end >= 2 && p[end - 2].symbol == "IY" && p[end - 2].stress > 0 &&
+      p[end - 1].symbol == "AH" && p[end - 1].stress == 0 &&
+      spelling->Letters(end - 2) == "e" && spelling->Letters(end - 1) == "a") {
+    p[end - 2].symbol = "IH";
+    p[end - 1] = Phone{"R", kConsonant};  // IH + R is written ɪə
+    return;
+  }
+  const size_t last = VowelBefore(p, p.size());
+  if (last != kNoPhone && p[last].symbol == "AH" && p[last].stress == 0 &&
+      last + 1 < p.size()) {
+    const std::string_view c = p[last + 1].symbol;
+    const std::string_view letters = spelling->Letters(last);
+    const bool final_consonant =
+        last + 2 == p.size() ||
+        (last + 3 == p.size() && (p[last + 2].symbol == "S" ||
+                                  p[last + 2].symbol == "Z" ||
+                                  p[last + 2].symbol == "D"));
+    if (final_consonant &&
+        ((letters == "i" && (c == "D" || c == "T" || c == "K")) ||
+         (letters == "a" && c == "JH"))) {
+      p[last].symbol = "IH";
+    }
+  }
+}
+
 }  // namespace
 
 void ApplyBritishRules(WordPronunciation& w, const RuleContext& context,
@@ -342,6 +387,7 @@ void ApplyBritishRules(WordPronunciation& w, const RuleContext& context,
   Reduce(w);
   VowelsBySpelling(w, context);
   BathVowel(w, lists);
+  WeakVowels(w);
 }
 
 }  // namespace orvane::cmudict

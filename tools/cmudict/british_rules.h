@@ -50,7 +50,8 @@ struct BritishLists {
 // 5. the vowels the spelling tells: ɑ spelled with a is ɑː (PALM: "father",
 //    "calm", "car", "drama") except after w and qu, where it is ɒ ("want",
 //    "watch", "quality"); ɔ spelled o is ɒ (CLOTH: "dog" dɒɡ, "long",
-//    "off", "coffee"; "cough"), and so is ɔ before r and a vowel spelled o
+//    "off", "coffee"; "cough"), and so is ɔ spelled a after w or qu but
+//    before l ("wanted", "wash"), and ɔ before r and a vowel spelled o
 //    or after w ("sorry", "horrible", "orange", "majority", "warrant"),
 //    except in -ory, -orial, -orian, -orious ("story", "memorial") and in
 //    words made from one that ends in its ɔː ("boring" from "bore"); ʌ
@@ -60,7 +61,10 @@ struct BritishLists {
 //    "parent", "area", "various", "caring") and ær where the a is short
 //    ("marry" ˈmæri, "character" ˈkærəktə, "charity");
 // 6. the BATH vowel: a stressed æ spelled a in a word of
-//    BritishLists::bath is ɑː ("bath" bɑːθ, "dance", "after", "example").
+//    BritishLists::bath is ɑː ("bath" bɑːθ, "dance", "after", "example");
+// 7. the weak vowels: a final stressed iː + ə spelled "ea" is ɪə ("idea"
+//    aɪˈdɪə), and ə spelled i before a final d, t or k is ɪ ("stupid"
+//    ˈstjuːpɪd, "limit", "rabbit"), as is the ə of -age ("village").
 void ApplyBritishRules(WordPronunciation& pronunciation,
                        const RuleContext& context, const BritishLists& lists);
 

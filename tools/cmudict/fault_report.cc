@@ -1,5 +1,6 @@
 #include "cmudict/fault_report.h"
 
+#include <algorithm>
 #include <functional>
 #include <map>
 #include <optional>
@@ -143,6 +144,50 @@ std::vector<FaultCount> RunChecks(std::span<const Check> checks,
 }
 
 }  // namespace
+
+std::vector<SheetRow> MostFrequentWords(std::span<const WordListEntry> american,
+                                        std::span<const WordListEntry> british,
+                                        const WordFrequencies& frequencies,
+                                        size_t count) {
+  static constexpr std::string_view kPieces[] = {
+      "don",  "didn",  "isn",   "doesn", "won",   "wasn",   "couldn",
+      "wouldn", "aren", "haven", "shouldn", "hasn", "weren", "hadn",
+      "ain",  "re",    "ll",    "ve",    "em",    "mustn",  "needn"};
+  std::map<std::string, std::u16string, std::less<>> gb;
+  for (const WordListEntry& entry : british) gb[entry.word] = entry.transcription;
+  std::vector<SheetRow> rows;
+  for (const WordListEntry& entry : american) {
+    const auto frequency = frequencies.find(entry.word);
+    const auto british_entry = gb.find(entry.word);
+    if (frequency == frequencies.end() || british_entry == gb.end()) continue;
+    if (entry.word.size() == 1 && entry.word != "a" && entry.word != "i") {
+      continue;
+    }
+    if (std::find(std::begin(kPieces), std::end(kPieces), entry.word) !=
+        std::end(kPieces)) {
+      continue;
+    }
+    rows.push_back({entry.word, frequency->second, entry.transcription,
+                    british_entry->second});
+  }
+  std::stable_sort(rows.begin(), rows.end(),
+                   [](const SheetRow& a, const SheetRow& b) {
+                     return a.count > b.count;
+                   });
+  if (rows.size() > count) rows.resize(count);
+  return rows;
+}
+
+std::string FormatSheet(std::span<const SheetRow> rows) {
+  std::string text =
+      "| # | Word | American | British |\n|---:|---|---|---|\n";
+  for (size_t i = 0; i < rows.size(); ++i) {
+    text += "| " + std::to_string(i + 1) + " | " + rows[i].word + " | " +
+            ToUtf8(rows[i].american) + " | " + ToUtf8(rows[i].british) +
+            " |\n";
+  }
+  return text;
+}
 
 std::vector<WordListEntry> DecodeWordList(std::string_view bytes) {
   const TextFileContent content = DecodeTextFile(bytes);

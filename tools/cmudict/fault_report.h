@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "cmudict/sources.h"
 #include "cmudict/word_list.h"
 
 namespace orvane::cmudict {
@@ -31,6 +32,26 @@ std::vector<FaultCount> CountAmericanFaults(
 std::vector<FaultCount> CountBritishFaults(
     std::span<const WordListEntry> entries,
     const std::set<std::string>& only = {});
+
+// One row of the review sheet.
+struct SheetRow {
+  std::string word;
+  int64_t count = 0;  // in the frequency list
+  std::u16string american;
+  std::u16string british;
+};
+
+// The `count` most frequent words of `frequencies` that both lists hold,
+// most frequent first. The frequency list counts the pieces of contractions
+// as words ("don" of "don't", "s" of "it's"): those, and single letters but
+// "a" and "i", are skipped.
+std::vector<SheetRow> MostFrequentWords(std::span<const WordListEntry> american,
+                                        std::span<const WordListEntry> british,
+                                        const WordFrequencies& frequencies,
+                                        size_t count);
+
+// The rows as a Markdown table: rank, word, American, British.
+std::string FormatSheet(std::span<const SheetRow> rows);
 
 // Reads a word list file's bytes ("Dict.txt") into entries. Throws Error
 // when it is not UTF-8 with word=transcription lines.

@@ -12,10 +12,14 @@
 //        cmudict-to-wordlist --report BEFORE AFTER [--british GB] [--top FILE]
 //   prints the fault counts of two American lists (and of a British one) as
 //   a Markdown table, over the words of FILE (one per line) when given.
+//        cmudict-to-wordlist --sheet US GB --frequencies JSON [--count N]
+//   prints the N (1000) most frequent words of the frequency list that the
+//   lists hold, with both transcriptions, as a Markdown table for review.
 // Exit status 0 on success, 1 on an error (message on stderr), 2 on a wrong
 // command line.
 
 #include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <new>
 #include <set>
@@ -39,10 +43,13 @@ constexpr char kUsage[] =
     "                           [--festival OUT POSLEX] [--lists DIR]\n"
     "                           INDEX_JS OUTPUT\n"
     "       cmudict-to-wordlist --report BEFORE AFTER [--british FILE]\n"
-    "                           [--top FILE]\n";
+    "                           [--top FILE]\n"
+    "       cmudict-to-wordlist --sheet US GB --frequencies JSON [--count N]\n";
 
 struct Options {
   bool report = false;
+  bool sheet = false;
+  size_t count = 1000;
   std::string british;
   std::string frequencies;
   std::string festival_lexicon;
@@ -63,6 +70,12 @@ bool ParseOptions(int argc, char** argv, Options& options) {
     };
     if (arg == "--report") {
       options.report = true;
+    } else if (arg == "--sheet") {
+      options.sheet = true;
+    } else if (arg == "--count") {
+      std::string count;
+      if (!value(count)) return false;
+      options.count = std::strtoul(count.c_str(), nullptr, 10);
     } else if (arg == "--british") {
       if (!value(options.british)) return false;
     } else if (arg == "--frequencies") {
@@ -186,6 +199,19 @@ int Report(const Options& options) {
   return 0;
 }
 
+int Sheet(const Options& options) {
+  const auto american =
+      cmudict::DecodeWordList(orvane::ReadFileBytes(options.files[0]));
+  const auto british =
+      cmudict::DecodeWordList(orvane::ReadFileBytes(options.files[1]));
+  const std::vector<cmudict::SheetRow> rows = cmudict::MostFrequentWords(
+      american, british,
+      cmudict::ParseSubtlex(orvane::ReadFileBytes(options.frequencies)),
+      options.count);
+  std::fputs(cmudict::FormatSheet(rows).c_str(), stdout);
+  return 0;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -195,7 +221,9 @@ int main(int argc, char** argv) {
     return 2;
   }
   try {
-    const int status = options.report ? Report(options) : Convert(options);
+    const int status = options.report  ? Report(options)
+                       : options.sheet ? Sheet(options)
+                                       : Convert(options);
     return std::fflush(stdout) == 0 ? status : 1;
   } catch (const orvane::Error& error) {
     std::fprintf(stderr, "cmudict-to-wordlist: %s\n", error.what());

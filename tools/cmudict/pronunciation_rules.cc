@@ -173,8 +173,8 @@ bool IsSyncopatedEry(std::span<const Phone> syncopated,
   return false;
 }
 
-// The last vowel of `phones` is secondary in `a` and unstressed in `b`,
-// which is otherwise `a` up to the quality of unstressed vowels.
+// The last vowel is a secondary ɛ or æ in `a` and an unstressed ə or ɪ in
+// `b`, which is otherwise `a` up to the quality of unstressed vowels.
 bool ReducesFinalSecondary(std::span<const Phone> a, std::span<const Phone> b) {
   if (a.size() != b.size() || !SameSymbols(a, b)) {
     // The reduced vowel may change its quality (EH2 -> AH0, AH0 -> IH0).
@@ -190,11 +190,39 @@ bool ReducesFinalSecondary(std::span<const Phone> a, std::span<const Phone> b) {
   }
   const size_t last = VowelBefore(a, a.size());
   const size_t main = MainStress(a);
-  return last != kNoPhone && main != kNoPhone && last > main && a[last].stress == 2 &&
-         b[last].stress == 0 && MainStress(b) == main;
+  return last != kNoPhone && main != kNoPhone && last > main &&
+         a[last].stress == 2 &&
+         (a[last].symbol == "EH" || a[last].symbol == "AE") &&
+         b[last].stress == 0 &&
+         (b[last].symbol == "AH" || b[last].symbol == "IH") &&
+         MainStress(b) == main;
 }
 
 }  // namespace
+
+// An inflected form reads as its stem: of the readings of "yours", the one
+// that begins with the chosen reading of "your" (jɔrz, not jʊrz); kNoPhone
+// when no stem or no reading fits.
+size_t InflectedReading(std::string_view word, const Pronunciations& readings,
+                        const RuleContext& context) {
+  if (readings.size() < 2) return kNoPhone;
+  for (std::string_view suffix : {"s", "es", "ed", "d", "ing", "'s"}) {
+    if (!word.ends_with(suffix) || word.size() < suffix.size() + 2) continue;
+    const std::string_view stem = word.substr(0, word.size() - suffix.size());
+    const Pronunciations* stem_readings = Lookup(context, stem);
+    if (stem_readings == nullptr) continue;
+    const std::vector<Phone>& chosen =
+        (*stem_readings)[ChooseReading(stem, *stem_readings, context)];
+    for (size_t i = 0; i < readings.size(); ++i) {
+      if (readings[i].size() > chosen.size() &&
+          readings[i].size() <= chosen.size() + 2 &&
+          SameSounds(std::span(readings[i]).first(chosen.size()), chosen)) {
+        return i;
+      }
+    }
+  }
+  return kNoPhone;
+}
 
 void WordPronunciation::Insert(size_t at, Phone phone) {
   phones.insert(phones.begin() + static_cast<std::ptrdiff_t>(at), phone);
@@ -214,6 +242,8 @@ size_t ChooseReading(std::string_view word, const Pronunciations& readings,
                      const RuleContext& context) {
   const size_t homograph = HomographReading(word, readings, context);
   if (homograph != kNoPhone) return homograph;
+  const size_t inflected = InflectedReading(word, readings, context);
+  if (inflected != kNoPhone) return inflected;
 
   const std::vector<Phone>& first = readings.front();
   for (size_t i = 1; i < readings.size(); ++i) {
@@ -321,7 +351,9 @@ void SplitRBeforeStressedVowel(WordPronunciation& w) {
 //   syllable with oʊ, u or ʌ ("tomorrow" təˈmɑroʊ, "boroughs", "papa"),
 //   unless a compound's second part begins there ("rainbow" ˈreɪnˌboʊ);
 // - on ɪ right after the main stress when another syllable follows
-//   ("hospital" ˈhɑspɪtəl), unless a compound's part begins there;
+//   ("hospital" ˈhɑspɪtəl), and on a vowel after the main stress right
+//   before another vowel ("actually" ˈæktʃuəli), unless a compound's part
+//   begins there;
 // - on a short vowel (ɪ ɛ ʌ ə ʊ) right before the main stress, with no
 //   vowel between, which is a weak syllable ("important" ɪmˈpɔrtənt,
 //   "instead", "enjoy" ɪnˈdʒɔɪ), unless a compound's seam lies between them
@@ -351,6 +383,15 @@ void DropWeakSecondaryStress(WordPronunciation& w, const RuleContext& context) {
     if (open && (s == "IY" || s == "OW" || s == "UW" || s == "AH") &&
         !SeamBetween(w.seams, before, last)) {
       p[last].stress = 0;
+    }
+  }
+
+  // A vowel after the main stress right before another vowel: "actually"
+  // ˈæktʃuəli.
+  for (size_t i = main + 1; i + 1 < p.size(); ++i) {
+    if (p[i].stress == 2 && p[i + 1].is_vowel() &&
+        !SeamBetween(w.seams, main, i)) {
+      p[i].stress = 0;
     }
   }
 

@@ -56,10 +56,17 @@ struct RuleContext {
 //    - the same sounds split into two stressed parts of a compound where
 //      the first reading loses the first part's stress ("sometimes"
 //      ˈsʌmˌtaɪmz, not səmˈtaɪmz);
-//    - the same with the last syllable's secondary stress reduced
+//    - the same with the last syllable's secondary ɛ or æ reduced to ə or ɪ
 //      ("president" ˈprɛzɪdənt, not ˈprɛzəˌdɛnt).
+//    An inflected form reads as its stem (InflectedReading): "yours" jɔrz
+//    as "your" jɔr.
 size_t ChooseReading(std::string_view word, const Pronunciations& readings,
                      const RuleContext& context);
+
+// The reading of an inflected form that begins with its stem's chosen
+// reading (ChooseReading uses it), or kNoPhone.
+size_t InflectedReading(std::string_view word, const Pronunciations& readings,
+                        const RuleContext& context);
 
 // The rules for both accents, in order (each documented in the .cc file):
 // the un- prefix, the n of "governmental", the w after ʒ tʃ dʒ, the j of "beyond", the r of ER
