@@ -259,7 +259,8 @@ void VowelsBySpelling(WordPronunciation& w, const RuleContext& context) {
       const bool before_l = i + 1 < p.size() && p[i + 1].symbol == "L";
       if (letters == "o" ||
           (letters == "ou" && i + 1 < p.size() && p[i + 1].symbol == "F") ||
-          (letters == "a" && AfterW(*spelling, i) && !before_l)) {
+          (letters == "a" && AfterW(*spelling, i) && !before_l &&
+           !spelling->After(i).starts_with("l"))) {
         p[i].symbol = "AA";
       }
     } else if (s == "AO" && before_r_vowel && p[i].stress > 0) {

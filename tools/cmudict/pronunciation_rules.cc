@@ -267,22 +267,26 @@ size_t ChooseReading(std::string_view word, const Pronunciations& readings,
 
 // The negative prefix un- is ʌn with a secondary stress in learner's
 // dictionaries ("unknown" ˌʌnˈnoʊn, "unhappy" ˌʌnˈhæpi); the dictionary
-// often gives the weak ən. It applies where the rest of the word is a
-// headword whose reading follows un-: not to "until", "unless" or "unto",
-// where un- is no prefix.
+// often gives the weak ən. So is the prefix up-, a word of its own
+// ("upstairs" ˌʌpˈstɛrz, "upset" ˌʌpˈsɛt). It applies where the rest of the
+// word is a headword whose reading follows the prefix: not to "until",
+// "unless", "unto" or "upon", where un- and up- are no prefixes.
 void ApplyUnPrefix(WordPronunciation& w, const RuleContext& context) {
   const std::string_view word = w.word;
-  if (!word.starts_with("un") || word == "until" || word == "unless" ||
-      word == "unto" || w.phones.size() < 4) {
+  if (!(word.starts_with("un") || word.starts_with("up")) || word == "until" ||
+      word == "unless" || word == "unto" || word == "upon" ||
+      w.phones.size() < 4) {
     return;
   }
+  const std::string_view consonant = word[1] == 'n' ? "N" : "P";
   if (w.phones[0].symbol != "AH" || w.phones[0].stress != 0 ||
-      w.phones[1].symbol != "N") {
+      w.phones[1].symbol != consonant) {
     return;
   }
   // The rest of the word is a headword read the same, up to the quality of
   // its vowels ("unbox": "box" bɑks or bɔks). For "unnecessary" the n is
-  // written twice, so the rest may also begin with un-'s n.
+  // written twice, so the rest may also begin with un-'s n (and for
+  // "uppermost" up-'s p).
   for (const size_t from : {size_t{2}, size_t{1}}) {
     const std::span<const Phone> rest = std::span(w.phones).subspan(from);
     const Pronunciations* readings = Lookup(context, word.substr(from));
@@ -357,7 +361,7 @@ void SplitRBeforeStressedVowel(WordPronunciation& w) {
 // - on a short vowel (ɪ ɛ ʌ ə ʊ) right before the main stress, with no
 //   vowel between, which is a weak syllable ("important" ɪmˈpɔrtənt,
 //   "instead", "enjoy" ɪnˈdʒɔɪ), unless a compound's seam lies between them
-//   ("upstairs" ˌʌpˈstɛrz) or it is the prefix un- or non-;
+//   ("upstairs" ˌʌpˈstɛrz) or it is the prefix un-, up- or non-;
 // - on a vowel right before the main stress with no consonant between
 //   ("reality" riˈæləti, "create");
 // - on a function word as the first part of a compound ("itself" ɪtˈsɛlf,
@@ -429,7 +433,8 @@ void DropWeakSecondaryStress(WordPronunciation& w, const RuleContext& context) {
   const bool weak = (s == "IH" || s == "EH" || s == "AH" || s == "UH") &&
                     p[before + 1].symbol != "R";
   const bool prefix = VowelBefore(p, before) == kNoPhone &&
-                      (w.word.starts_with("un") || w.word.starts_with("non"));
+                      (w.word.starts_with("un") || w.word.starts_with("up") ||
+                       w.word.starts_with("non"));
   if ((hiatus || weak) && !prefix && !SeamBetween(w.seams, before, main)) {
     p[before].stress = 0;
     if (s == "EH" && VowelBefore(p, before) == kNoPhone &&
@@ -486,8 +491,36 @@ void RestoreNBeforeM(WordPronunciation& w) {
   }
 }
 
+// The unstressed e of the prefixes re-, de-, pre-, be- and e- before a
+// consonant is ɪ, as learner's dictionaries print it and as the dictionary
+// has it in most such words ("remember" rɪˈmɛmbɚ): "report" rɪˈpɔrt, not
+// riˈpɔrt. Before a vowel it stays i ("react" riˈækt, "create").
+void WeakenPrefixE(WordPronunciation& w) {
+  const std::string_view word = w.word;
+  if (!(word.starts_with("re") || word.starts_with("de") ||
+        word.starts_with("pre") || word.starts_with("be") ||
+        word.starts_with("e"))) {
+    return;
+  }
+  const auto vowel = std::find_if(w.phones.begin(), w.phones.end(),
+                                  [](const Phone& p) { return p.is_vowel(); });
+  const size_t first = static_cast<size_t>(vowel - w.phones.begin());
+  if (vowel == w.phones.end() || w.phones[first].symbol != "IY" ||
+      w.phones[first].stress != 0 || first + 1 >= w.phones.size() ||
+      w.phones[first + 1].is_vowel()) {
+    return;
+  }
+  const size_t next = VowelAfter(w.phones, first);
+  if (next == kNoPhone || w.phones[next].stress == 0) return;
+  const std::optional<Spelling> spelling = AlignSpelling(w.word, w.phones);
+  if (spelling && spelling->Letters(first) == "e") {
+    w.phones[first].symbol = "IH";
+  }
+}
+
 void ApplyCommonRules(WordPronunciation& w, const RuleContext& context) {
   NormalizeStress(w.phones);
+  WeakenPrefixE(w);
   ApplyUnPrefix(w, context);
   RestoreNBeforeM(w);
   DropInsertedW(w);

@@ -69,7 +69,8 @@ size_t InflectedReading(std::string_view word, const Pronunciations& readings,
                         const RuleContext& context);
 
 // The rules for both accents, in order (each documented in the .cc file):
-// the un- prefix, the n of "governmental", the w after ʒ tʃ dʒ, the j of "beyond", the r of ER
+// the e of re-, de-, pre-, the un- and up- prefixes, the n of
+// "governmental", the w after ʒ tʃ dʒ, the j of "beyond", the r of ER
 // before a stressed vowel, the secondary stresses a learner's dictionary
 // does not print, the vowels before r, and ɑ/ɔ by the spelling.
 void ApplyCommonRules(WordPronunciation& pronunciation,
@@ -85,6 +86,7 @@ void DropWeakSecondaryStress(WordPronunciation& pronunciation,
 void MergeVowelsBeforeR(WordPronunciation& pronunciation);
 void ChooseThoughtBySpelling(WordPronunciation& pronunciation);
 void RestoreNBeforeM(WordPronunciation& pronunciation);
+void WeakenPrefixE(WordPronunciation& pronunciation);
 
 // True when `pronunciation` is the names of the letters of its word said
 // one after another, as in "xml" or "fbi"; then its seams are set at the

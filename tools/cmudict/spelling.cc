@@ -58,7 +58,7 @@ constexpr Graphemes kGraphemes[] = {
     {"W AA", "oi* oy*"},
     {"HH W", "wh"},
     // Vowels.
-    {"AA", "a o ah aa ho* al* au* aw* e* ow* oh* ea* ou* ua* oi* uo*"},
+    {"AA", "a o ah aa ho* al* au* aw* augh* ough* e* ow* oh* ea* ou* ua* oi* uo*"},
     {"AE", "a ai* au* ah* e* i* aa*"},
     {"AH", "u o a e i ou oo* oe* io ia ai y eo* ah* ough* eou* iou* ei* ie* "
            "oi* ae* ue* uo* ua*"},
