@@ -19,8 +19,8 @@ struct PhoneInfo {
 
 // The 39 phones of the dictionary and PALM. In American English only AH and
 // ER change their quality with stress: the reduced vowels ə and ɚ against
-// the full ʌ and ɝ. British English also writes the unstressed i and u of
-// "happy" and "into" without their length.
+// the full ʌ and ɝ. British English also writes the unstressed i of
+// "happy" without its length, and u before a vowel ("situation").
 constexpr PhoneInfo kPhones[] = {
     {"AA", true, u"ɑ", u"ɑ", u"ɒ", u"ɒ"},
     {"AE", true, u"æ", u"æ", u"æ", u"æ"},
@@ -37,7 +37,7 @@ constexpr PhoneInfo kPhones[] = {
     {"OY", true, u"ɔɪ", u"ɔɪ", u"ɔɪ", u"ɔɪ"},
     {"PALM", true, u"ɑ", u"ɑ", u"ɑː", u"ɑː"},
     {"UH", true, u"ʊ", u"ʊ", u"ʊ", u"ʊ"},
-    {"UW", true, u"u", u"u", u"uː", u"u"},
+    {"UW", true, u"u", u"u", u"uː", u"uː"},
     {"B", false, u"b", u"b", u"b", u"b"},
     {"CH", false, u"tʃ", u"tʃ", u"tʃ", u"tʃ"},
     {"D", false, u"d", u"d", u"d", u"d"},
@@ -198,6 +198,12 @@ void AppendBritish(std::span<const Phone> phones, size_t i,
   if (i + 1 < phones.size() && phones[i + 1].symbol == "R") {
     ipa += IsVowelAt(phones, i + 2) ? BritishBeforeSoundedR(phone, info)
                                     : BritishBeforeSilentR(phone);
+    return;
+  }
+  // Unstressed u before a vowel is short: "situation" ˌsɪtʃuˈeɪʃən, but
+  // "avenue" ˈævənjuː.
+  if (phone.symbol == "UW" && phone.stress == 0 && IsVowelAt(phones, i + 1)) {
+    ipa += u'u';
     return;
   }
   ipa += phone.stress == 0 ? info.british_unstressed : info.british;

@@ -81,7 +81,7 @@ bool IsLegalOnset(std::span<const Phone> consonants, const Phone& vowel,
 //
 // British (non-rhotic, with length marks): AA ɒ, PALM ɑː, AO ɔː, AE æ, AH ʌ
 // or ə, EH e, EY eɪ, IH ɪ, IY iː (i unstressed), UH ʊ, UW uː (u
-// unstressed), OW əʊ, AW aʊ, AY aɪ, OY ɔɪ, ER ɜː or ə. R is written only
+// unstressed before a vowel), OW əʊ, AW aʊ, AY aɪ, OY ɔɪ, ER ɜː or ə. R is written only
 // before a vowel; a vowel before an R that is not is lengthened or centred:
 // IH/IY + R ɪə ("near"), EH/EY + R eə ("square"), UH/UW + R ʊə ("tour"),
 // AA/PALM + R ɑː ("start"), AO/OW + R ɔː ("north"), so "car" kɑː and "near"

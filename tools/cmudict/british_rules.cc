@@ -78,8 +78,7 @@ bool UseListedForm(WordPronunciation& w, const RuleContext& context,
 bool MadeFromREnding(std::string_view word, std::string_view symbol,
                      const RuleContext& context) {
   static constexpr std::string_view kEndings[] = {
-      "ing", "ed", "er", "ers", "able", "age", "y", "ies", "ied", "ous",
-      "al", "ence", "ent", "ess"};
+      "ing", "ed", "er", "ers", "able", "age", "y", "ies", "ied"};
   if (!context.lookup) return false;
   for (const std::string& stem : Stems(word, kEndings)) {
     const Pronunciations* readings = context.lookup(stem);
@@ -208,6 +207,13 @@ void Reduce(WordPronunciation& w) {
   }
 }
 
+// True when `after` begins with ll and a vowel letter: the a of "wallet"
+// and "swallow" is ɒ, that of "wall" and "walrus" ɔː.
+bool IsLlVowel(std::string_view after) {
+  return after.size() >= 3 && after.starts_with("ll") &&
+         std::string_view("aeiouy").find(after[2]) != std::string_view::npos;
+}
+
 // True when the letters before `i` end with w or qu: "want", "quality".
 bool AfterW(const Spelling& spelling, size_t i) {
   const std::string_view before = spelling.Before(i);
@@ -256,11 +262,11 @@ void VowelsBySpelling(WordPronunciation& w, const RuleContext& context) {
         p[i].symbol = "PALM";
       }
     } else if (s == "AO" && !before_r) {
-      const bool before_l = i + 1 < p.size() && p[i + 1].symbol == "L";
       if (letters == "o" ||
           (letters == "ou" && i + 1 < p.size() && p[i + 1].symbol == "F") ||
-          (letters == "a" && AfterW(*spelling, i) && !before_l &&
-           !spelling->After(i).starts_with("l"))) {
+          (letters == "a" && AfterW(*spelling, i) &&
+           (!spelling->After(i).starts_with("l") ||
+            IsLlVowel(spelling->After(i))))) {
         p[i].symbol = "AA";
       }
     } else if (s == "AO" && before_r_vowel && p[i].stress > 0) {

@@ -50,8 +50,9 @@ struct BritishLists {
 // 5. the vowels the spelling tells: ɑ spelled with a is ɑː (PALM: "father",
 //    "calm", "car", "drama") except after w and qu, where it is ɒ ("want",
 //    "watch", "quality"); ɔ spelled o is ɒ (CLOTH: "dog" dɒɡ, "long",
-//    "off", "coffee"; "cough"), and so is ɔ spelled a after w or qu but
-//    before l ("wanted", "wash"), and ɔ before r and a vowel spelled o
+//    "off", "coffee"; "cough"), and so is ɔ spelled a after w or qu, but
+//    not before l unless ll and a vowel follow ("wanted", "wash", "wallet";
+//    not "walk", "wall"), and ɔ before r and a vowel spelled o
 //    or after w ("sorry", "horrible", "orange", "majority", "warrant"),
 //    except in -ory, -orial, -orian, -orious ("story", "memorial") and in
 //    words made from one that ends in its ɔː ("boring" from "bore"); ʌ

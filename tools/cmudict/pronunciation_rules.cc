@@ -90,32 +90,35 @@ const TaggedReading* MostFrequentReading(const RuleContext& context,
 }
 
 // Homographs: the index of the reading of the most frequent part of
-// speech, of the word or of its stem; kNoPhone when that does not decide.
+// speech; kNoPhone when that does not decide.
 size_t HomographReading(std::string_view word, const Pronunciations& readings,
                         const RuleContext& context) {
   if (readings.size() < 2) return kNoPhone;
   if (const TaggedReading* best = MostFrequentReading(context, word)) {
     return BestMatch(readings, best->phones);
   }
-  // An inflected form follows its stem: the reading that begins with the
-  // sounds of the stem's chosen reading.
-  for (std::string_view suffix : {"s", "es", "ed", "d", "ing", "er", "ers"}) {
-    if (!word.ends_with(suffix) || word.size() < suffix.size() + 3) continue;
-    const std::string_view stem = word.substr(0, word.size() - suffix.size());
-    const TaggedReading* best = MostFrequentReading(context, stem);
-    const Pronunciations* stem_readings = Lookup(context, stem);
-    if (best == nullptr || stem_readings == nullptr) continue;
-    const std::vector<Phone>& stem_phones =
-        (*stem_readings)[BestMatch(*stem_readings, best->phones)];
-    for (size_t i = 0; i < readings.size(); ++i) {
-      if (readings[i].size() > stem_phones.size() &&
-          SameSounds(std::span(readings[i]).first(stem_phones.size()),
-                     stem_phones)) {
-        return i;
-      }
-    }
-  }
   return kNoPhone;
+}
+
+// `careful` is `casual` with a t where `casual` has the d of a flap, and
+// the spelling writes t: "thirty" ˈθɝti, not ˈθɝdi.
+bool IsUnflapped(std::string_view word, std::span<const Phone> careful,
+                 std::span<const Phone> casual) {
+  size_t at = kNoPhone;
+  for (size_t i = 0; i < careful.size(); ++i) {
+    if (careful[i].symbol == casual[i].symbol &&
+        careful[i].stress == casual[i].stress) {
+      continue;
+    }
+    if (at != kNoPhone || careful[i].symbol != "T" ||
+        casual[i].symbol != "D") {
+      return false;
+    }
+    at = i;
+  }
+  if (at == kNoPhone) return false;
+  const std::optional<Spelling> spelling = AlignSpelling(word, careful);
+  return spelling && spelling->Letters(at).find('t') != std::string_view::npos;
 }
 
 // `careful` is `casual` with one n, d or t more that the spelling writes
@@ -127,6 +130,7 @@ size_t HomographReading(std::string_view word, const Pronunciations& readings,
 // "hanging".
 bool IsCarefulForm(std::string_view word, std::span<const Phone> careful,
                    std::span<const Phone> casual) {
+  if (careful.size() == casual.size()) return IsUnflapped(word, careful, casual);
   if (careful.size() != casual.size() + 1) return false;
   for (size_t i = 0; i < careful.size(); ++i) {
     const std::string_view s = careful[i].symbol;
@@ -201,18 +205,25 @@ bool ReducesFinalSecondary(std::span<const Phone> a, std::span<const Phone> b) {
 }  // namespace
 
 // An inflected form reads as its stem: of the readings of "yours", the one
-// that begins with the chosen reading of "your" (jɔrz, not jʊrz); kNoPhone
-// when no stem or no reading fits.
+// that begins with the chosen reading of "your" (jɔrz, not jʊrz), of
+// "records" the one of "record" as ChooseReading picks it, of "tears" the
+// one of the listed "tear"; kNoPhone when no stem or no reading fits.
 size_t InflectedReading(std::string_view word, const Pronunciations& readings,
                         const RuleContext& context) {
   if (readings.size() < 2) return kNoPhone;
-  for (std::string_view suffix : {"s", "es", "ed", "d", "ing", "'s"}) {
+  for (std::string_view suffix :
+       {"s", "es", "ed", "d", "ing", "'s", "ly", "er", "ers"}) {
     if (!word.ends_with(suffix) || word.size() < suffix.size() + 2) continue;
     const std::string_view stem = word.substr(0, word.size() - suffix.size());
     const Pronunciations* stem_readings = Lookup(context, stem);
     if (stem_readings == nullptr) continue;
+    const auto listed = context.overrides == nullptr
+                            ? decltype(context.overrides->end())()
+                            : context.overrides->find(stem);
     const std::vector<Phone>& chosen =
-        (*stem_readings)[ChooseReading(stem, *stem_readings, context)];
+        context.overrides != nullptr && listed != context.overrides->end()
+            ? listed->second.phones
+            : (*stem_readings)[ChooseReading(stem, *stem_readings, context)];
     for (size_t i = 0; i < readings.size(); ++i) {
       if (readings[i].size() > chosen.size() &&
           readings[i].size() <= chosen.size() + 2 &&
@@ -300,13 +311,14 @@ void ApplyUnPrefix(WordPronunciation& w, const RuleContext& context) {
   }
 }
 
-// The dictionary writes a w between ʊ-like ə and a vowel after ʒ, tʃ and dʒ
-// ("usually" ˈjuʒəwəli, "individual", "casual"), a casual glide that
-// learner's dictionaries write as u: ˈjuʒuəli, ˌɪndɪˈvɪdʒuəl.
+// The dictionary writes a w between ʊ-like ə and a vowel after ʒ, tʃ, dʒ
+// and j ("usually" ˈjuʒəwəli, "individual", "casual", "genuine"), a casual
+// glide that learner's dictionaries write as u: ˈjuʒuəli, ˌɪndɪˈvɪdʒuəl,
+// ˈdʒɛnjuən.
 void DropInsertedW(WordPronunciation& w) {
   for (size_t i = 0; i + 3 < w.phones.size(); ++i) {
     const std::string_view s = w.phones[i].symbol;
-    if ((s == "ZH" || s == "CH" || s == "JH") &&
+    if ((s == "ZH" || s == "CH" || s == "JH" || s == "Y") &&
         w.phones[i + 1].symbol == "AH" && w.phones[i + 1].stress == 0 &&
         w.phones[i + 2].symbol == "W" && IsVowel(w.phones, i + 3)) {
       w.phones[i + 1] = Phone{"UW", 0};
@@ -458,9 +470,10 @@ void MergeVowelsBeforeR(WordPronunciation& w) {
   }
 }
 
-// The vowel spelled au, aw, augh or ough before t is ɔ in the American
-// notation, which keeps ɑ and ɔ apart: "cause" kɔz as "because" bɪˈkɔz,
-// "taught", "bought". The dictionary has ɑ for some of them.
+// The vowel spelled au, aw, augh, ough before t, or a before ll, lt, ld or
+// ls is ɔ in the American notation, which keeps ɑ and ɔ apart: "cause" kɔz
+// as "because" bɪˈkɔz, "taught", "bought", "falling" as "fall". The
+// dictionary has ɑ for some of them.
 void ChooseThoughtBySpelling(WordPronunciation& w) {
   const std::optional<Spelling> spelling = AlignSpelling(w.word, w.phones);
   if (!spelling) return;
@@ -468,8 +481,13 @@ void ChooseThoughtBySpelling(WordPronunciation& w) {
     if (w.phones[i].symbol != "AA") continue;
     if (i + 1 < w.phones.size() && w.phones[i + 1].symbol == "R") continue;
     const std::string_view letters = spelling->Letters(i);
-    const bool ough_t = letters == "ough" && spelling->After(i).starts_with("t");
-    if (letters == "au" || letters == "aw" || letters == "augh" || ough_t) {
+    const std::string_view after = spelling->After(i);
+    const bool ough_t = letters == "ough" && after.starts_with("t");
+    const bool all = letters == "a" &&
+                     (after.starts_with("ll") || after.starts_with("lt") ||
+                      after.starts_with("ld") || after.starts_with("ls"));
+    if (letters == "au" || letters == "aw" || letters == "augh" || ough_t ||
+        all) {
       w.phones[i].symbol = "AO";
     }
   }
@@ -492,9 +510,11 @@ void RestoreNBeforeM(WordPronunciation& w) {
 }
 
 // The unstressed e of the prefixes re-, de-, pre-, be- and e- before a
-// consonant is ɪ, as learner's dictionaries print it and as the dictionary
-// has it in most such words ("remember" rɪˈmɛmbɚ): "report" rɪˈpɔrt, not
-// riˈpɔrt. Before a vowel it stays i ("react" riˈækt, "create").
+// consonant and the main stress is ɪ, as learner's dictionaries print it and
+// as the dictionary has it in most such words ("remember" rɪˈmɛmbɚ):
+// "report" rɪˈpɔrt, not riˈpɔrt; a word-initial ɛ so ("employee"
+// ɪmˈplɔɪi, "engaged"). Before a vowel it stays i ("react" riˈækt,
+// "create").
 void WeakenPrefixE(WordPronunciation& w) {
   const std::string_view word = w.word;
   if (!(word.starts_with("re") || word.starts_with("de") ||
@@ -505,11 +525,13 @@ void WeakenPrefixE(WordPronunciation& w) {
   const auto vowel = std::find_if(w.phones.begin(), w.phones.end(),
                                   [](const Phone& p) { return p.is_vowel(); });
   const size_t first = static_cast<size_t>(vowel - w.phones.begin());
-  if (vowel == w.phones.end() || w.phones[first].symbol != "IY" ||
+  if (vowel == w.phones.end() ||
+      (w.phones[first].symbol != "IY" && w.phones[first].symbol != "EH") ||
       w.phones[first].stress != 0 || first + 1 >= w.phones.size() ||
       w.phones[first + 1].is_vowel()) {
     return;
   }
+  if (w.phones[first].symbol == "EH" && first != 0) return;  // "employee"
   const size_t next = VowelAfter(w.phones, first);
   if (next == kNoPhone || w.phones[next].stress == 0) return;
   const std::optional<Spelling> spelling = AlignSpelling(w.word, w.phones);
@@ -518,8 +540,20 @@ void WeakenPrefixE(WordPronunciation& w) {
   }
 }
 
+// A final unstressed a is ə: "Africa" ˈæfrɪkə, not ˈæfrəkɑ, as "America".
+// The dictionary has ɑ or æ there in some words.
+void ReduceFinalA(WordPronunciation& w) {
+  if (w.phones.empty() || !w.word.ends_with("a")) return;
+  Phone& last = w.phones.back();
+  if ((last.symbol == "AA" || last.symbol == "AE") && last.stress == 0 &&
+      w.phones.size() > 1) {
+    last = Phone{"AH", 0};
+  }
+}
+
 void ApplyCommonRules(WordPronunciation& w, const RuleContext& context) {
   NormalizeStress(w.phones);
+  ReduceFinalA(w);
   WeakenPrefixE(w);
   ApplyUnPrefix(w, context);
   RestoreNBeforeM(w);

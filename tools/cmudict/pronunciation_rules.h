@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstddef>
+#include <map>
 #include <set>
 #include <string>
 #include <string_view>
@@ -36,6 +37,10 @@ struct RuleContext {
   PronunciationLookup lookup;            // every headword's readings
   const PosReadings* homographs = nullptr;
   const WordFrequencies* frequencies = nullptr;
+  // Reviewed readings that replace the dictionary's (data/ lists): an
+  // inflected form follows its stem's.
+  const std::map<std::string, ListedPronunciation, std::less<>>* overrides =
+      nullptr;
   // Words whose stress yields to a following part of a compound
   // ("it" + "self" itˈsɛlf, "what" + "ever"): pronouns, wh-words, and the
   // function words of data/function-words.txt.
@@ -69,7 +74,7 @@ size_t InflectedReading(std::string_view word, const Pronunciations& readings,
                         const RuleContext& context);
 
 // The rules for both accents, in order (each documented in the .cc file):
-// the e of re-, de-, pre-, the un- and up- prefixes, the n of
+// the final a, the e of re-, de-, pre-, the un- and up- prefixes, the n of
 // "governmental", the w after ʒ tʃ dʒ, the j of "beyond", the r of ER
 // before a stressed vowel, the secondary stresses a learner's dictionary
 // does not print, the vowels before r, and ɑ/ɔ by the spelling.
@@ -87,6 +92,7 @@ void MergeVowelsBeforeR(WordPronunciation& pronunciation);
 void ChooseThoughtBySpelling(WordPronunciation& pronunciation);
 void RestoreNBeforeM(WordPronunciation& pronunciation);
 void WeakenPrefixE(WordPronunciation& pronunciation);
+void ReduceFinalA(WordPronunciation& pronunciation);
 
 // True when `pronunciation` is the names of the letters of its word said
 // one after another, as in "xml" or "fbi"; then its seams are set at the

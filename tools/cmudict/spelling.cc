@@ -70,7 +70,7 @@ constexpr Graphemes kGraphemes[] = {
            "orr* arr* rr* r* oeur* aire* ier*"},
     {"EY", "a ai ay ei ey ea e* eigh aigh* au* et* ee* ae* aye* ais* "
            "ait* ah* ee*"},
-    {"IH", "i y e ui* ie* ee* o* u* a* ai* ei* ia* ea* ey* ay*"},
+    {"IH", "i y e ui* ie* ee* o* u* a* ai* ei* ia* ea* ey* ay* eo*"},
     {"IY", "e ee ea ie ei i y ey ae* eo* oe* is* ay* ee* ai* ii* eigh*"},
     {"OW", "o oa ow oe ough ou eau* ew* oh au* ot* aux* eaux* oo* owe* "
            "eo* os*"},

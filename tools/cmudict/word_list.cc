@@ -61,6 +61,7 @@ class Converter final {
       yielding_.insert(word);
     }
     context_.function_words = &yielding_;
+    context_.overrides = &inputs.overrides;
   }
 
   const PhoneTable& table() const { return table_; }
