@@ -10,10 +10,10 @@ namespace {
 struct PhoneInfo {
   std::string_view symbol;
   bool vowel;
-  std::u16string_view ipa;             // American: stressed (1 or 2), and
-                                       // consonants
-  std::u16string_view unstressed_ipa;  // American: stress 0
-  std::u16string_view british;         // British: stressed, and consonants
+  std::u16string_view ipa;                 // American: stressed (1 or 2), and
+                                           // consonants
+  std::u16string_view unstressed_ipa;      // American: stress 0
+  std::u16string_view british;             // British: stressed, and consonants
   std::u16string_view british_unstressed;  // British: stress 0
 };
 

@@ -81,11 +81,11 @@ bool IsLegalOnset(std::span<const Phone> consonants, const Phone& vowel,
 //
 // British (non-rhotic, with length marks): AA ɒ, PALM ɑː, AO ɔː, AE æ, AH ʌ
 // or ə, EH e, EY eɪ, IH ɪ, IY iː (i unstressed), UH ʊ, UW uː (u
-// unstressed before a vowel), OW əʊ, AW aʊ, AY aɪ, OY ɔɪ, ER ɜː or ə. R is written only
-// before a vowel; a vowel before an R that is not is lengthened or centred:
-// IH/IY + R ɪə ("near"), EH/EY + R eə ("square"), UH/UW + R ʊə ("tour"),
-// AA/PALM + R ɑː ("start"), AO/OW + R ɔː ("north"), so "car" kɑː and "near"
-// nɪə. Before a vowel the R stays and keeps the vowels apart that the
+// unstressed before a vowel), OW əʊ, AW aʊ, AY aɪ, OY ɔɪ, ER ɜː or ə. R is
+// written only before a vowel; a vowel before an R that is not is lengthened or
+// centred: IH/IY + R ɪə ("near"), EH/EY + R eə ("square"), UH/UW + R ʊə
+// ("tour"), AA/PALM + R ɑː ("start"), AO/OW + R ɔː ("north"), so "car" kɑː and
+// "near" nɪə. Before a vowel the R stays and keeps the vowels apart that the
 // spelling rules set: IY + R ɪər ("hero" ˈhɪərəʊ) against IH + R ɪr
 // ("spirit"), EY + R eər ("Mary") against EH + R er ("very"), UH/UW + R ʊər
 // ("during"), AA + R ɒr ("sorry"), PALM + R ɑːr ("starry"), AO + R ɔːr

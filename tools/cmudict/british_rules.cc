@@ -10,14 +10,14 @@ namespace {
 
 // The regular endings a listed word carries over to. "-ies" and "-ied" are
 // "-y" + "-es" and "-ed"; "-ing" and "-ed" may follow a dropped "e".
-constexpr std::string_view kInflections[] = {"s",  "es",  "ed", "d",
+constexpr std::string_view kInflections[] = {"s",   "es", "ed",  "d",
                                              "ing", "er", "ers", "'s"};
 
 // The endings that keep a BATH stem's vowel: its inflections and the
 // derivatives of plain meaning ("dancer", "lastly", "fasten", "crafty").
 constexpr std::string_view kBathEndings[] = {
-    "s",   "es",  "ed",   "d",    "ing", "ings", "er",  "ers",
-    "est", "ful", "less", "ly",   "y",   "ies",  "ier", "iest",
+    "s",   "es",  "ed",   "d",     "ing",  "ings",  "er",  "ers",
+    "est", "ful", "less", "ly",    "y",    "ies",   "ier", "iest",
     "en",  "ens", "ened", "ening", "ment", "ments", "'s"};
 
 bool IsVowel(std::span<const Phone> phones, size_t i) {
@@ -116,7 +116,8 @@ void NurseBeforeVowel(WordPronunciation& w, const RuleContext& context) {
     }
     const std::string_view letters = spelling->Letters(i);
     const bool strut = letters == "urr" || letters == "orr" || letters == "our";
-    if ((!strut && letters != "irr") || MadeFromREnding(w.word, "ER", context)) {
+    if ((!strut && letters != "irr") ||
+        MadeFromREnding(w.word, "ER", context)) {
       continue;
     }
     w.phones[i].symbol = strut ? "AH" : "IH";
@@ -137,8 +138,7 @@ void KeepYod(WordPronunciation& w) {
     }
     const std::string_view c = w.phones[i - 1].symbol;
     const bool alveolar = c == "T" || c == "D" || c == "N" || c == "TH";
-    const bool sibilant =
-        (c == "S" || c == "Z") && i >= 2 && vowel.stress > 0;
+    const bool sibilant = (c == "S" || c == "Z") && i >= 2 && vowel.stress > 0;
     if (alveolar || sibilant) w.Insert(i, Phone{"Y", kConsonant});
   }
 }
@@ -175,7 +175,8 @@ void Reduce(WordPronunciation& w) {
   // -mony: OW2 N IY0.
   if (last != kNoPhone && last >= 2 && p[last].symbol == "IY" &&
       p[last - 1].symbol == "N" && p[last - 2].symbol == "OW" &&
-      p[last - 2].stress == 2 && last - 2 > main && w.word.find("mony") != std::string::npos) {
+      p[last - 2].stress == 2 && last - 2 > main &&
+      w.word.find("mony") != std::string::npos) {
     p[last - 2] = Phone{"AH", 0};
     return;
   }
@@ -191,9 +192,8 @@ void Reduce(WordPronunciation& w) {
   for (size_t i = 0; i + 3 < p.size(); ++i) {
     // -ization: the unstressed i before Z EY1 SH.
     if ((p[i].symbol == "AH" || p[i].symbol == "IH") && p[i].stress == 0 &&
-        spelling->Letters(i) == "i" &&
-        (p[i + 1].symbol == "Z") && p[i + 2].symbol == "EY" &&
-        p[i + 3].symbol == "SH") {
+        spelling->Letters(i) == "i" && (p[i + 1].symbol == "Z") &&
+        p[i + 2].symbol == "EY" && p[i + 3].symbol == "SH") {
       p[i] = Phone{"AY", 0};
     }
   }
@@ -272,13 +272,13 @@ void VowelsBySpelling(WordPronunciation& w, const RuleContext& context) {
     } else if (s == "AO" && before_r_vowel && p[i].stress > 0) {
       const bool o = letters == "o";
       const bool wa = letters == "a" && AfterW(*spelling, i);
-      const bool long_ending =
-          word.ends_with("ory") || word.ends_with("ories") ||
-          word.find("orial") != std::string_view::npos ||
-          word.find("orian") != std::string_view::npos ||
-          word.find("orium") != std::string_view::npos ||
-          word.find("orious") != std::string_view::npos ||
-          word.find("oria") != std::string_view::npos;
+      const bool long_ending = word.ends_with("ory") ||
+                               word.ends_with("ories") ||
+                               word.find("orial") != std::string_view::npos ||
+                               word.find("orian") != std::string_view::npos ||
+                               word.find("orium") != std::string_view::npos ||
+                               word.find("orious") != std::string_view::npos ||
+                               word.find("oria") != std::string_view::npos;
       if ((o || wa) && !long_ending && !MadeFromREnding(word, "AO", context)) {
         p[i].symbol = "AA";
       }
@@ -373,9 +373,9 @@ void WeakVowels(WordPronunciation& w) {
     const std::string_view letters = spelling->Letters(last);
     const bool final_consonant =
         last + 2 == p.size() ||
-        (last + 3 == p.size() && (p[last + 2].symbol == "S" ||
-                                  p[last + 2].symbol == "Z" ||
-                                  p[last + 2].symbol == "D"));
+        (last + 3 == p.size() &&
+         (p[last + 2].symbol == "S" || p[last + 2].symbol == "Z" ||
+          p[last + 2].symbol == "D"));
     if (final_consonant &&
         ((letters == "i" && (c == "D" || c == "T" || c == "K")) ||
          (letters == "a" && c == "JH"))) {

@@ -41,10 +41,10 @@ constexpr std::string_view kShortParts[] = {"up", "in", "on", "by", "go",
 
 // Suffixes that are words of their own as well.
 constexpr std::string_view kSuffixWords[] = {
-    "ate", "ates", "able", "ible", "age", "ages", "ant", "ants", "ism",
-    "isms", "ist", "ists", "ion", "ions", "ess", "est", "ish", "ive",
-    "ous", "ure", "ize", "ise", "ee", "ees", "eer", "ette", "ity", "ic",
-    "al", "ally", "ly", "er", "ers", "or", "ors", "ing", "ings", "ed", "es"};
+    "ate", "ates", "able", "ible", "age", "ages", "ant",  "ants", "ism", "isms",
+    "ist", "ists", "ion",  "ions", "ess", "est",  "ish",  "ive",  "ous", "ure",
+    "ize", "ise",  "ee",   "ees",  "eer", "ette", "ity",  "ic",   "al",  "ally",
+    "ly",  "er",   "ers",  "or",   "ors", "ing",  "ings", "ed",   "es"};
 
 bool Contains(std::span<const std::string_view> list, std::string_view word) {
   return std::find(list.begin(), list.end(), word) != list.end();
@@ -60,9 +60,10 @@ bool IsPartWord(std::string_view part, const WordFrequencies* frequencies) {
 
 }  // namespace
 
-std::vector<size_t> FindCompoundBoundaries(
-    std::string_view word, std::span<const Phone> phones,
-    const PronunciationLookup& lookup, const WordFrequencies* frequencies) {
+std::vector<size_t> FindCompoundBoundaries(std::string_view word,
+                                           std::span<const Phone> phones,
+                                           const PronunciationLookup& lookup,
+                                           const WordFrequencies* frequencies) {
   std::vector<size_t> boundaries;
   for (size_t cut = kMinPartLetters; cut + kMinPartLetters <= word.size();
        ++cut) {
@@ -80,9 +81,8 @@ std::vector<size_t> FindCompoundBoundaries(
     if (first_parts == nullptr || second_parts == nullptr) continue;
     for (const std::vector<Phone>& head : *first_parts) {
       for (const std::vector<Phone>& tail : *second_parts) {
-        if (IsSeam(head, tail, phones) &&
-            (hyphen || !tail.front().is_vowel() ||
-             !Contains(kSuffixWords, second))) {
+        if (IsSeam(head, tail, phones) && (hyphen || !tail.front().is_vowel() ||
+                                           !Contains(kSuffixWords, second))) {
           boundaries.push_back(head.size());
         }
       }

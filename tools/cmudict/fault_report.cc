@@ -62,8 +62,7 @@ bool RCutOff(const std::string&, std::u16string_view t) {
 // inflection): "probably" ˈprɑbəˌbli, "companies".
 bool FinalYSecondary(const std::string&, std::u16string_view t) {
   const size_t mark = t.rfind(kSecondary);
-  return mark != std::u16string_view::npos &&
-         t.find(kPrimary) < mark &&
+  return mark != std::u16string_view::npos && t.find(kPrimary) < mark &&
          EndsWithSyllable(t, mark + 1, u"i", u"zdst");
 }
 
@@ -90,9 +89,9 @@ bool WeakPretonicSecondary(const std::string& word, std::u16string_view t) {
   for (size_t i = mark + 1; i < primary; ++i) {
     if (!IsVowelChar(t[i])) continue;
     ++vowels;
-    weak = std::u16string_view(u"ɪɛəʌʊ").find(t[i]) != std::u16string_view::npos &&
-           (i + 1 >= primary ||
-            (!IsVowelChar(t[i + 1]) && t[i + 1] != u'r'));
+    weak =
+        std::u16string_view(u"ɪɛəʌʊ").find(t[i]) != std::u16string_view::npos &&
+        (i + 1 >= primary || (!IsVowelChar(t[i + 1]) && t[i + 1] != u'r'));
   }
   return vowels == 1 && weak;
 }
@@ -150,11 +149,12 @@ std::vector<SheetRow> MostFrequentWords(std::span<const WordListEntry> american,
                                         const WordFrequencies& frequencies,
                                         size_t count) {
   static constexpr std::string_view kPieces[] = {
-      "don",  "didn",  "isn",   "doesn", "won",   "wasn",   "couldn",
+      "don",    "didn", "isn",   "doesn",   "won",  "wasn",  "couldn",
       "wouldn", "aren", "haven", "shouldn", "hasn", "weren", "hadn",
-      "ain",  "re",    "ll",    "ve",    "em",    "mustn",  "needn"};
+      "ain",    "re",   "ll",    "ve",      "em",   "mustn", "needn"};
   std::map<std::string, std::u16string, std::less<>> gb;
-  for (const WordListEntry& entry : british) gb[entry.word] = entry.transcription;
+  for (const WordListEntry& entry : british)
+    gb[entry.word] = entry.transcription;
   std::vector<SheetRow> rows;
   for (const WordListEntry& entry : american) {
     const auto frequency = frequencies.find(entry.word);
@@ -170,21 +170,18 @@ std::vector<SheetRow> MostFrequentWords(std::span<const WordListEntry> american,
     rows.push_back({entry.word, frequency->second, entry.transcription,
                     british_entry->second});
   }
-  std::stable_sort(rows.begin(), rows.end(),
-                   [](const SheetRow& a, const SheetRow& b) {
-                     return a.count > b.count;
-                   });
+  std::stable_sort(
+      rows.begin(), rows.end(),
+      [](const SheetRow& a, const SheetRow& b) { return a.count > b.count; });
   if (rows.size() > count) rows.resize(count);
   return rows;
 }
 
 std::string FormatSheet(std::span<const SheetRow> rows) {
-  std::string text =
-      "| # | Word | American | British |\n|---:|---|---|---|\n";
+  std::string text = "| # | Word | American | British |\n|---:|---|---|---|\n";
   for (size_t i = 0; i < rows.size(); ++i) {
     text += "| " + std::to_string(i + 1) + " | " + rows[i].word + " | " +
-            ToUtf8(rows[i].american) + " | " + ToUtf8(rows[i].british) +
-            " |\n";
+            ToUtf8(rows[i].american) + " | " + ToUtf8(rows[i].british) + " |\n";
   }
   return text;
 }
@@ -207,8 +204,9 @@ std::vector<FaultCount> CountAmericanFaults(
     by_word[entry.word] = entry.transcription;
   }
   // The names of the letters, from the capital letters' entries.
-  const auto letter_names = [&by_word](std::string_view word)
-      -> std::optional<std::vector<std::u16string>> {
+  const auto letter_names =
+      [&by_word](
+          std::string_view word) -> std::optional<std::vector<std::u16string>> {
     std::vector<std::u16string> names;
     for (char c : word) {
       if (c < 'a' || c > 'z') return std::nullopt;
@@ -225,9 +223,10 @@ std::vector<FaultCount> CountAmericanFaults(
 
   // Where each letter's name begins in `t` (counting no marks), when `t`
   // is the names of the letters of `word`.
-  const auto letter_starts = [&letter_names](const std::string& word,
-                                             std::u16string_view t)
-      -> std::optional<std::vector<size_t>> {
+  const auto letter_starts =
+      [&letter_names](
+          const std::string& word,
+          std::u16string_view t) -> std::optional<std::vector<size_t>> {
     if (word.size() < 2) return std::nullopt;
     const auto names = letter_names(word);
     if (!names) return std::nullopt;
@@ -277,9 +276,9 @@ std::vector<FaultCount> CountAmericanFaults(
       {"inserted w after ʒ tʃ dʒ", "ʒəw, tʃəw, dʒəw", InsertedW},
       {"un- as ən", "a word un + headword whose entry begins with ən",
        [&](const std::string& word, std::u16string_view t) {
-         return word.starts_with("un") && word != "until" &&
-                word != "unless" && word != "unto" &&
-                by_word.count(word.substr(2)) != 0 && t.starts_with(u"ən");
+         return word.starts_with("un") && word != "until" && word != "unless" &&
+                word != "unto" && by_word.count(word.substr(2)) != 0 &&
+                t.starts_with(u"ən");
        }},
       {"casual: lost y of -ey-",
        "ey + vowel letter spelled, ɪ or i then a stressed vowel",
@@ -346,8 +345,12 @@ std::vector<FaultCount> CountBritishFaults(
        "any symbol but the vowels iː ɑː ɔː uː ɜː ɒ e æ ʌ ʊ ɪ ə i u, the "
        "diphthongs, the consonants and the stress marks",
        [&](const std::string&, std::u16string_view t) {
-         for (char16_t c : t) {
-           if (allowed.find(c) == std::u16string_view::npos) return true;
+         for (size_t k = 0; k < t.size(); ++k) {
+           if (allowed.find(t[k]) == std::u16string_view::npos) return true;
+           // ɑ and ɜ are long only, ɔ long or in ɔɪ.
+           const char16_t next = k + 1 < t.size() ? t[k + 1] : 0;
+           if ((t[k] == u'ɑ' || t[k] == u'ɜ') && next != u'ː') return true;
+           if (t[k] == u'ɔ' && next != u'ː' && next != u'ɪ') return true;
          }
          return false;
        }},

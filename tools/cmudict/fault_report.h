@@ -15,8 +15,8 @@ namespace orvane::cmudict {
 // list before and after a change of the rules can be compared. Each pattern
 // is documented in the .cc file.
 struct FaultCount {
-  std::string name;                   // short, e.g. "r cut off"
-  std::string pattern;                // what is counted
+  std::string name;     // short, e.g. "r cut off"
+  std::string pattern;  // what is counted
   int count = 0;
   std::vector<std::string> examples;  // the first few "word=ipa" lines
 };

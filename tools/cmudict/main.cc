@@ -132,13 +132,13 @@ cmudict::ConverterInputs ReadInputs(const Options& options) {
       ReadPronunciationList(options.lists, "function-words.txt");
   inputs.overrides =
       ReadPronunciationList(options.lists, "pronunciation-overrides.txt");
-  inputs.british.forms = ReadPronunciationList(options.lists, "british-forms.txt");
+  inputs.british.forms =
+      ReadPronunciationList(options.lists, "british-forms.txt");
   if (!options.lists.empty()) {
     const std::filesystem::path path =
         std::filesystem::path(options.lists) / "british-bath.txt";
-    for (const cmudict::ListedWord& listed :
-         cmudict::ParseWordList(orvane::ReadFileBytes(path),
-                                "british-bath.txt", false)) {
+    for (const cmudict::ListedWord& listed : cmudict::ParseWordList(
+             orvane::ReadFileBytes(path), "british-bath.txt", false)) {
       inputs.british.bath.insert(listed.word);
     }
   }
@@ -167,11 +167,11 @@ void PrintCounts(const std::vector<cmudict::FaultCount>& before,
       if (!examples.empty()) examples += ", ";
       examples += example;
     }
-    std::printf("| %s | %s | %s | %d | %s |\n", after[i].name.c_str(),
-                after[i].pattern.c_str(),
-                i < before.size() ? std::to_string(before[i].count).c_str()
-                                  : "",
-                after[i].count, examples.c_str());
+    std::printf(
+        "| %s | %s | %s | %d | %s |\n", after[i].name.c_str(),
+        after[i].pattern.c_str(),
+        i < before.size() ? std::to_string(before[i].count).c_str() : "",
+        after[i].count, examples.c_str());
   }
 }
 
@@ -191,10 +191,10 @@ int Report(const Options& options) {
               cmudict::CountAmericanFaults(after, only));
   if (!options.british.empty()) {
     std::printf("\n");
-    PrintCounts({}, cmudict::CountBritishFaults(
-                        cmudict::DecodeWordList(
-                            orvane::ReadFileBytes(options.british)),
-                        only));
+    PrintCounts(
+        {}, cmudict::CountBritishFaults(
+                cmudict::DecodeWordList(orvane::ReadFileBytes(options.british)),
+                only));
   }
   return 0;
 }

@@ -27,7 +27,8 @@ bool SeamBetween(const std::vector<size_t>& seams, size_t from, size_t to) {
                      [&](size_t s) { return s > from && s <= to; });
 }
 
-const Pronunciations* Lookup(const RuleContext& context, std::string_view word) {
+const Pronunciations* Lookup(const RuleContext& context,
+                             std::string_view word) {
   return context.lookup ? context.lookup(word) : nullptr;
 }
 
@@ -56,7 +57,8 @@ int MatchScore(std::span<const Phone> reading, std::span<const Phone> target) {
   return score;
 }
 
-size_t BestMatch(const Pronunciations& readings, std::span<const Phone> target) {
+size_t BestMatch(const Pronunciations& readings,
+                 std::span<const Phone> target) {
   size_t best = 0;
   int best_score = MatchScore(readings[0], target);
   for (size_t i = 1; i < readings.size(); ++i) {
@@ -110,8 +112,7 @@ bool IsUnflapped(std::string_view word, std::span<const Phone> careful,
         careful[i].stress == casual[i].stress) {
       continue;
     }
-    if (at != kNoPhone || careful[i].symbol != "T" ||
-        casual[i].symbol != "D") {
+    if (at != kNoPhone || careful[i].symbol != "T" || casual[i].symbol != "D") {
       return false;
     }
     at = i;
@@ -130,7 +131,8 @@ bool IsUnflapped(std::string_view word, std::span<const Phone> careful,
 // "hanging".
 bool IsCarefulForm(std::string_view word, std::span<const Phone> careful,
                    std::span<const Phone> casual) {
-  if (careful.size() == casual.size()) return IsUnflapped(word, careful, casual);
+  if (careful.size() == casual.size())
+    return IsUnflapped(word, careful, casual);
   if (careful.size() != casual.size() + 1) return false;
   for (size_t i = 0; i < careful.size(); ++i) {
     const std::string_view s = careful[i].symbol;
@@ -147,12 +149,10 @@ bool IsCarefulForm(std::string_view word, std::span<const Phone> careful,
     if (s == "T") {
       const std::string_view before = spelling->Before(i);
       const std::string_view after = spelling->After(i);
-      const bool after_s_or_f =
-          before.ends_with("s") || before.ends_with("f");
-      const bool before_n_l_m = after.starts_with("en") ||
-                                after.starts_with("le") ||
-                                after.starts_with("n") ||
-                                after.starts_with("m");
+      const bool after_s_or_f = before.ends_with("s") || before.ends_with("f");
+      const bool before_n_l_m =
+          after.starts_with("en") || after.starts_with("le") ||
+          after.starts_with("n") || after.starts_with("m");
       if (after_s_or_f && before_n_l_m) return false;
     }
     return true;
@@ -351,8 +351,7 @@ void AddGlideOfEy(WordPronunciation& w) {
 void SplitRBeforeStressedVowel(WordPronunciation& w) {
   for (size_t i = 0; i + 1 < w.phones.size(); ++i) {
     if (w.phones[i].symbol != "ER" || !IsVowel(w.phones, i + 1) ||
-        w.phones[i + 1].stress == 0 ||
-        SeamBetween(w.seams, i, i + 1)) {
+        w.phones[i + 1].stress == 0 || SeamBetween(w.seams, i, i + 1)) {
       continue;
     }
     const int stress = w.phones[i].stress;
@@ -483,9 +482,9 @@ void ChooseThoughtBySpelling(WordPronunciation& w) {
     const std::string_view letters = spelling->Letters(i);
     const std::string_view after = spelling->After(i);
     const bool ough_t = letters == "ough" && after.starts_with("t");
-    const bool all = letters == "a" &&
-                     (after.starts_with("ll") || after.starts_with("lt") ||
-                      after.starts_with("ld") || after.starts_with("ls"));
+    const bool all =
+        letters == "a" && (after.starts_with("ll") || after.starts_with("lt") ||
+                           after.starts_with("ld") || after.starts_with("ls"));
     if (letters == "au" || letters == "aw" || letters == "augh" || ough_t ||
         all) {
       w.phones[i].symbol = "AO";
@@ -565,7 +564,8 @@ void ApplyCommonRules(WordPronunciation& w, const RuleContext& context) {
   ChooseThoughtBySpelling(w);
 }
 
-bool ReadAsLetterNames(WordPronunciation& w, const PronunciationLookup& lookup) {
+bool ReadAsLetterNames(WordPronunciation& w,
+                       const PronunciationLookup& lookup) {
   const std::string_view word = w.word;
   if (word.size() < 2 || !lookup) return false;
   std::vector<size_t> starts;
@@ -596,7 +596,7 @@ bool ReadAsLetterNames(WordPronunciation& w, const PronunciationLookup& lookup) 
     const bool last = k + 2 == starts.size();
     bool stressed = false;
     for (size_t i = starts[k]; i < starts[k + 1]; ++i) {
-      if (w.phones[i].stress == 0) continue;
+      if (w.phones[i].stress <= 0) continue;  // unstressed, or a consonant
       w.phones[i].stress = stressed ? 0 : last ? 1 : 2;
       stressed = true;
     }

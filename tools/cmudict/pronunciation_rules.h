@@ -20,10 +20,10 @@ namespace orvane::cmudict {
 
 // A word's pronunciation on its way through the rules.
 struct WordPronunciation {
-  std::string word;            // the headword, lower case
+  std::string word;  // the headword, lower case
   std::vector<Phone> phones;
-  std::vector<size_t> seams;   // ascending: the first phone of each later
-                               // part of a compound (PhonesToIpa)
+  std::vector<size_t> seams;  // ascending: the first phone of each later
+                              // part of a compound (PhonesToIpa)
 
   // Inserts `phone` before phone `at` (the seams after it move along), or
   // erases phone `at`.
@@ -34,7 +34,7 @@ struct WordPronunciation {
 // What the rules look up beyond the word itself. The pointers may be null
 // (no such data): the rules that need it then leave the word alone.
 struct RuleContext {
-  PronunciationLookup lookup;            // every headword's readings
+  PronunciationLookup lookup;  // every headword's readings
   const PosReadings* homographs = nullptr;
   const WordFrequencies* frequencies = nullptr;
   // Reviewed readings that replace the dictionary's (data/ lists): an
@@ -82,7 +82,8 @@ void ApplyCommonRules(WordPronunciation& pronunciation,
                       const RuleContext& context);
 
 // The rules one by one, for tests.
-void ApplyUnPrefix(WordPronunciation& pronunciation, const RuleContext& context);
+void ApplyUnPrefix(WordPronunciation& pronunciation,
+                   const RuleContext& context);
 void DropInsertedW(WordPronunciation& pronunciation);
 void AddGlideOfEy(WordPronunciation& pronunciation);
 void SplitRBeforeStressedVowel(WordPronunciation& pronunciation);

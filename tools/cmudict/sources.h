@@ -34,7 +34,8 @@ struct TaggedReading {
 };
 
 // Homograph -> its readings by part of speech, each with its count.
-using PosReadings = std::map<std::string, std::vector<TaggedReading>, std::less<>>;
+using PosReadings =
+    std::map<std::string, std::vector<TaggedReading>, std::less<>>;
 
 // Reads the homographs of Festival's CMU lexicon ("cmudict-0.4.out" of the
 // Debian package festlex-cmu: lines such as

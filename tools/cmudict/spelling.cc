@@ -58,22 +58,27 @@ constexpr Graphemes kGraphemes[] = {
     {"W AA", "oi* oy*"},
     {"HH W", "wh"},
     // Vowels.
-    {"AA", "a o ah aa ho* al* au* aw* augh* ough* e* ow* oh* ea* ou* ua* oi* uo*"},
+    {"AA",
+     "a o ah aa ho* al* au* aw* augh* ough* e* ow* oh* ea* ou* ua* oi* uo*"},
     {"AE", "a ai* au* ah* e* i* aa*"},
-    {"AH", "u o a e i ou oo* oe* io ia ai y eo* ah* ough* eou* iou* ei* ie* "
-           "oi* ae* ue* uo* ua*"},
+    {"AH",
+     "u o a e i ou oo* oe* io ia ai y eo* ah* ough* eou* iou* ei* ie* "
+     "oi* ae* ue* uo* ua*"},
     {"AO", "o a au aw ou ough augh oa al* oo* ao* ah* oh* eo* awe*"},
     {"AW", "ou ow ough* au ao* aou* aw* owe*"},
     {"AY", "i y ie ye igh ai* ei uy eye* ay* is* ey* aye* ii* ic* ig*"},
     {"EH", "e ea a ai* ie* ay* ei* eo* u* ae* ee*"},
-    {"ER", "er ir ur or ar ear our yr ere re err irr urr eur* olo* ure* "
-           "orr* arr* rr* r* oeur* aire* ier*"},
-    {"EY", "a ai ay ei ey ea e* eigh aigh* au* et* ee* ae* aye* ais* "
-           "ait* ah* ee*"},
+    {"ER",
+     "er ir ur or ar ear our yr ere re err irr urr eur* olo* ure* "
+     "orr* arr* rr* r* oeur* aire* ier*"},
+    {"EY",
+     "a ai ay ei ey ea e* eigh aigh* au* et* ee* ae* aye* ais* "
+     "ait* ah* ee*"},
     {"IH", "i y e ui* ie* ee* o* u* a* ai* ei* ia* ea* ey* ay* eo*"},
     {"IY", "e ee ea ie ei i y ey ae* eo* oe* is* ay* ee* ai* ii* eigh*"},
-    {"OW", "o oa ow oe ough ou eau* ew* oh au* ot* aux* eaux* oo* owe* "
-           "eo* os*"},
+    {"OW",
+     "o oa ow oe ough ou eau* ew* oh au* ot* aux* eaux* oo* owe* "
+     "eo* os*"},
     {"OY", "oi oy uoy* eu* oye*"},
     {"UH", "u oo ou o* oul* ue*"},
     {"UW", "u oo o ou ew ue ui oe ough* eu* wo* ieu* oeu* ou* ooh*"},
@@ -136,7 +141,8 @@ struct Spelled {
 };
 
 // The spellings of each key of kGraphemes ("AY", or "K S" for a pair).
-const std::map<std::string, std::vector<Spelled>, std::less<>>& SpellingTable() {
+const std::map<std::string, std::vector<Spelled>, std::less<>>&
+SpellingTable() {
   static const auto* const table = [] {
     auto* result = new std::map<std::string, std::vector<Spelled>, std::less<>>;
     for (const Graphemes& entry : kGraphemes) {

@@ -21,7 +21,7 @@ using PhoneTable = std::map<std::string, Pronunciations, std::less<>>;
 // Pronouns and wh-words, whose stress yields to a following part of a
 // compound ("itself", "however"), besides the listed function words.
 constexpr std::string_view kYieldingWords[] = {
-    "it",   "him",   "her",  "my",    "your",  "them", "our",  "thy",
+    "it",   "him",   "her",  "my",    "your",  "them", "our",   "thy",
     "one",  "what",  "when", "where", "who",   "how",  "which", "why",
     "whom", "whose", "its",  "his",   "there", "here", "thee"};
 

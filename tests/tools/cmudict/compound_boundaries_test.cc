@@ -53,9 +53,8 @@ class CompoundBoundariesTest : public ::testing::Test {
   // The word's IPA with its seams.
   std::string Ipa(std::string_view word, const char* arpabet) {
     const std::vector<Phone> phones = ParsePhones(arpabet);
-    return ToUtf8(
-        PhonesToIpa(phones, Accent::kAmerican,
-                    FindCompoundBoundaries(word, phones, Lookup())));
+    return ToUtf8(PhonesToIpa(phones, Accent::kAmerican,
+                              FindCompoundBoundaries(word, phones, Lookup())));
   }
 
  private:
