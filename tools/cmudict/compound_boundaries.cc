@@ -35,9 +35,10 @@ bool IsSeam(std::span<const Phone> head, std::span<const Phone> tail,
 }
 
 // The two-letter words that make compounds.
-constexpr std::string_view kShortParts[] = {"up", "in", "on", "by", "go",
-                                            "do", "no", "ox", "it", "my",
-                                            "so", "he", "we", "me"};
+// Not "in": in "inform", "insane", "infuse" it is the Latin prefix.
+constexpr std::string_view kShortParts[] = {"up", "on", "by", "go", "do",
+                                            "no", "ox", "it", "my", "so",
+                                            "he", "we", "me"};
 
 // Suffixes that are words of their own as well.
 constexpr std::string_view kSuffixWords[] = {

@@ -39,9 +39,10 @@ inline constexpr int64_t kMinPartFrequency = 100;
 // a seam when
 // - both parts are headwords (`lookup`) and, given `frequencies`, occur at
 //   least kMinPartFrequency times there; a part of two letters must be one
-//   of the short words that make compounds ("up" in "setup", "in", "on",
-//   "by", "go", "do", "no", "ox", "it", "my"...), so that "padre" is no
-//   "pad" + "re" nor "metro" "met" + "ro";
+//   of the short words that make compounds ("up" in "setup", "on", "by",
+//   "go", "do", "no", "ox", "it", "my"...; not "in", which is mostly the
+//   Latin prefix of "inform" or "insane"), so that "padre" is no "pad" +
+//   "re" nor "metro" "met" + "ro";
 // - a pronunciation of each part (any of them, since "software" takes the
 //   second of "soft"), without stress digits, together make up `phones`,
 // - each of the two has a vowel that is primary in it and stressed (primary

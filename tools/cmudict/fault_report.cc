@@ -79,7 +79,10 @@ bool FinalOpenSecondary(const std::string&, std::u16string_view t) {
 // vowel between: "important" ˌɪmˈpɔrtənt. The prefixes un- and non- keep
 // theirs.
 bool WeakPretonicSecondary(const std::string& word, std::u16string_view t) {
-  if (word.starts_with("un") || word.starts_with("non")) return false;
+  if (word.starts_with("un") || word.starts_with("up") ||
+      word.starts_with("non")) {
+    return false;
+  }
   const size_t primary = t.find(kPrimary);
   if (primary == std::u16string_view::npos) return false;
   const size_t mark = t.substr(0, primary).rfind(kSecondary);
@@ -249,7 +252,7 @@ std::vector<FaultCount> CountAmericanFaults(
       {"secondary on final -y", "ˌ after ˈ on a last syllable with i",
        FinalYSecondary},
       {"secondary on weak syllable before the main stress",
-       "ˌ on ɪ ɛ ə ʌ ʊ right before ˈ (not un-, non-, nor letter names)",
+       "ˌ on ɪ ɛ ə ʌ ʊ right before ˈ (not un-, up-, non-, nor letter names)",
        [&](const std::string& word, std::u16string_view t) {
          return WeakPretonicSecondary(word, t) && !read_as_letters(word, t);
        }},

@@ -441,8 +441,11 @@ void DropWeakSecondaryStress(WordPronunciation& w, const RuleContext& context) {
   if (before == kNoPhone || p[before].stress != 2) return;
   const std::string_view s = p[before].symbol;
   const bool hiatus = before + 1 == main;
-  const bool weak = (s == "IH" || s == "EH" || s == "AH" || s == "UH") &&
-                    p[before + 1].symbol != "R";
+  // ɛr and the like are full vowels; an r that begins the next syllable
+  // ("irrevocable" ɪˈrɛvəkəbəl) is not part of the vowel.
+  const bool r_coda = p[before + 1].symbol == "R" && !IsVowel(p, before + 2);
+  const bool weak =
+      (s == "IH" || s == "EH" || s == "AH" || s == "UH") && !r_coda;
   const bool prefix = VowelBefore(p, before) == kNoPhone &&
                       (w.word.starts_with("un") || w.word.starts_with("up") ||
                        w.word.starts_with("non"));

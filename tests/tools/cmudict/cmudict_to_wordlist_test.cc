@@ -65,12 +65,16 @@ TEST(CmudictToWordlistTest, WritesBothAccentsWithTheListsAndFrequencies) {
             "bath=bɑːθ\r\ncar=kɑː\r\nread=riːd\r\nto=tə\r\n");
 
   // The review sheet and the fault counts of the lists just written.
-  ProgramResult sheet = Convert(
-      {"--sheet", "US.txt", "GB.txt", "--frequencies", "freq.json"});
+  ProgramResult sheet =
+      Convert({"--sheet", "US.txt", "GB.txt", "--frequencies", "freq.json"});
   EXPECT_EQ(sheet.status, 0) << sheet.err;
   EXPECT_THAT(sheet.out, HasSubstr("| 1 | car | kɑr | kɑː |"));
-  WriteBytes("old.txt", "\xEF\xBB\xBF" "around=ɚˈaʊnd\r\n");
-  WriteBytes("new.txt", "\xEF\xBB\xBF" "around=əˈraʊnd\r\n");
+  WriteBytes("old.txt",
+             "\xEF\xBB\xBF"
+             "around=ɚˈaʊnd\r\n");
+  WriteBytes("new.txt",
+             "\xEF\xBB\xBF"
+             "around=əˈraʊnd\r\n");
   ProgramResult report = Convert({"--report", "old.txt", "new.txt"});
   EXPECT_EQ(report.status, 0) << report.err;
   EXPECT_THAT(report.out, HasSubstr("| r cut off | ɚ or ɝ, a stress mark, "
