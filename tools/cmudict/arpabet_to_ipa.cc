@@ -185,9 +185,11 @@ std::u16string_view BritishBeforeSoundedR(const Phone& vowel,
   return vowel.stress == 0 ? info.british_unstressed : info.british;
 }
 
-// Appends the British form of phone `i`.
+// Appends the British form of phone `i`. A vowel + R at the end of a
+// compound's part keeps the form it has there, and the R links to the next
+// part's vowel: "wherever" weərˈevə, "hereafter" hɪərˈɑːftə.
 void AppendBritish(std::span<const Phone> phones, size_t i,
-                   std::u16string& ipa) {
+                   std::span<const size_t> boundaries, std::u16string& ipa) {
   const Phone& phone = phones[i];
   const PhoneInfo& info = Info(phone);
   if (!phone.is_vowel()) {
@@ -196,8 +198,11 @@ void AppendBritish(std::span<const Phone> phones, size_t i,
     return;
   }
   if (i + 1 < phones.size() && phones[i + 1].symbol == "R") {
-    ipa += IsVowelAt(phones, i + 2) ? BritishBeforeSoundedR(phone, info)
-                                    : BritishBeforeSilentR(phone);
+    const bool linking = std::find(boundaries.begin(), boundaries.end(),
+                                   i + 2) != boundaries.end();
+    ipa += IsVowelAt(phones, i + 2) && !linking
+               ? BritishBeforeSoundedR(phone, info)
+               : BritishBeforeSilentR(phone);
     return;
   }
   // Unstressed u before a vowel is short: "situation" ˌsɪtʃuˈeɪʃən, but
@@ -330,7 +335,7 @@ std::u16string PhonesToIpa(std::span<const Phone> phones, Accent accent,
   for (size_t i = 0; i < phones.size(); ++i) {
     if (marks[i] != 0) ipa += marks[i];
     if (accent == Accent::kBritish) {
-      AppendBritish(phones, i, ipa);
+      AppendBritish(phones, i, boundaries, ipa);
     } else {
       const PhoneInfo& info = Info(phones[i]);
       ipa += phones[i].stress == 0 ? info.unstressed_ipa : info.ipa;

@@ -348,11 +348,25 @@ void BathVowel(WordPronunciation& w, const BritishLists& lists) {
   }
 }
 
+// True when `word` ends in -ing, -ed, -er or -y after "ire", "yre" or
+// "ier" ("firing", "tired", "wiry"): the aɪə of its stem stays.
+bool IsMadeFromFire(std::string_view word) {
+  for (std::string_view stem_end : {"ir", "yr"}) {
+    for (std::string_view ending : {"ing", "ed", "er", "ers", "y", "ies"}) {
+      const std::string tail = std::string(stem_end) + std::string(ending);
+      if (word.ends_with(tail)) return true;
+    }
+  }
+  return false;
+}
+
 // 7. The weak vowels British dictionaries write otherwise: final stressed
 // iː + ə spelled "ea" is the diphthong ɪə ("idea" aɪˈdɪə, "Korea"), ə
 // spelled i before a final d, t or k sound is ɪ ("stupid" ˈstjuːpɪd,
 // "limit", "rabbit"), and so is the ə of -age ("village" ˈvɪlɪdʒ,
-// "message", "passage").
+// "message", "passage") and of the endings -es and -ed ("houses"
+// ˈhaʊzɪz, "needed" ˈniːdɪd); and aɪ before r and a vowel is aɪə where
+// the spelling or the stem has it ("diary" ˈdaɪəri, "firing").
 void WeakVowels(WordPronunciation& w) {
   std::vector<Phone>& p = w.phones;
   const std::optional<Spelling> spelling = AlignSpelling(w.word, p);
@@ -376,10 +390,26 @@ void WeakVowels(WordPronunciation& w) {
         (last + 3 == p.size() &&
          (p[last + 2].symbol == "S" || p[last + 2].symbol == "Z" ||
           p[last + 2].symbol == "D"));
-    if (final_consonant &&
-        ((letters == "i" && (c == "D" || c == "T" || c == "K")) ||
-         (letters == "a" && c == "JH"))) {
+    const bool ending_e =
+        letters == "e" && last + 2 == p.size() && (c == "D" || c == "Z");
+    if ((final_consonant &&
+         ((letters == "i" && (c == "D" || c == "T" || c == "K")) ||
+          (letters == "a" && c == "JH"))) ||
+        ending_e) {
       p[last].symbol = "IH";
+    }
+  }
+  // aɪ before r and a vowel, spelled "ia", "ie", "ye", or in a word made
+  // from one that ends in aɪə: "diary" ˈdaɪəri, "firing" ˈfaɪərɪŋ.
+  for (size_t i = 0; i + 2 < p.size(); ++i) {
+    if (p[i].symbol != "AY" || p[i].stress == 0 || p[i + 1].symbol != "R" ||
+        !p[i + 2].is_vowel()) {
+      continue;
+    }
+    const std::string_view letters = spelling->Letters(i);
+    if (letters == "ia" || letters == "ie" || letters == "ye" ||
+        IsMadeFromFire(w.word)) {
+      p[i + 1] = Phone{"ER", 0};
     }
   }
 }

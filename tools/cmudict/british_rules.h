@@ -65,7 +65,10 @@ struct BritishLists {
 //    BritishLists::bath is ɑː ("bath" bɑːθ, "dance", "after", "example");
 // 7. the weak vowels: a final stressed iː + ə spelled "ea" is ɪə ("idea"
 //    aɪˈdɪə), and ə spelled i before a final d, t or k is ɪ ("stupid"
-//    ˈstjuːpɪd, "limit", "rabbit"), as is the ə of -age ("village").
+//    ˈstjuːpɪd, "limit", "rabbit"), as is the ə of -age ("village") and of
+//    -es and -ed ("houses" ˈhaʊzɪz, "needed" ˈniːdɪd); aɪ before r and a
+//    vowel is aɪə where the spelling or the stem has it ("diary" ˈdaɪəri,
+//    "firing" ˈfaɪərɪŋ; not "pirate" ˈpaɪrət).
 void ApplyBritishRules(WordPronunciation& pronunciation,
                        const RuleContext& context, const BritishLists& lists);
 

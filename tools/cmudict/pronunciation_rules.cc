@@ -160,15 +160,16 @@ bool IsCarefulForm(std::string_view word, std::span<const Phone> careful,
   return false;
 }
 
-// `syncopated` is `full` with one ER0 before an unstressed final i sound
-// replaced by R: "every" EH1 V R IY0 against EH1 V ER0 IY0.
-bool IsSyncopatedEry(std::span<const Phone> syncopated,
+// `syncopated` is `full` with one ER0 spelled "er" before an unstressed i
+// replaced by R: "every" EH1 V R IY0 against EH1 V ER0 IY0 (not "diary").
+bool IsSyncopatedEry(std::string_view word, std::span<const Phone> syncopated,
                      std::span<const Phone> full) {
   if (syncopated.size() != full.size()) return false;
+  const std::optional<Spelling> spelling = AlignSpelling(word, full);
   for (size_t i = 0; i + 1 < full.size(); ++i) {
-    if (full[i].symbol == "ER" && full[i].stress == 0 &&
-        full[i + 1].symbol == "IY" && full[i + 1].stress == 0 &&
-        syncopated[i].symbol == "R" &&
+    if (full[i].symbol == "ER" && full[i].stress == 0 && spelling &&
+        spelling->Letters(i) == "er" && full[i + 1].symbol == "IY" &&
+        full[i + 1].stress == 0 && syncopated[i].symbol == "R" &&
         SameSounds(full.first(i), syncopated.first(i)) &&
         SameSounds(full.subspan(i + 1), syncopated.subspan(i + 1))) {
       return true;
@@ -259,7 +260,7 @@ size_t ChooseReading(std::string_view word, const Pronunciations& readings,
   const std::vector<Phone>& first = readings.front();
   for (size_t i = 1; i < readings.size(); ++i) {
     if (IsCarefulForm(word, readings[i], first) ||
-        IsSyncopatedEry(readings[i], first) ||
+        IsSyncopatedEry(word, readings[i], first) ||
         ReducesFinalSecondary(first, readings[i])) {
       return i;
     }

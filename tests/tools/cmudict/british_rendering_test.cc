@@ -66,6 +66,12 @@ TEST(BritishRenderingTest, WritesROnlyBeforeAVowel) {
     EXPECT_EQ(ToUtf8(ArpabetToIpa(c.arpabet, Accent::kAmerican)), c.american)
         << c.arpabet << " (" << c.what << ")";
   }
+  // At a compound's seam the vowel keeps its form before a silent r and
+  // the r links to the next part.
+  const std::vector<Phone> wherever = ParsePhones("W EH0 R EH1 V ER0");
+  const size_t seam[] = {3};
+  EXPECT_EQ(ToUtf8(PhonesToIpa(wherever, Accent::kBritish, seam)), "weərˈevə");
+  EXPECT_EQ(ToUtf8(PhonesToIpa(wherever, Accent::kAmerican, seam)), "wɛrˈɛvɚ");
 }
 
 TEST(BritishRenderingTest, KeepsTheYodInItsOnsets) {

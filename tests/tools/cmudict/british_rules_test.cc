@@ -112,6 +112,11 @@ TEST_F(BritishRulesTest, KeepsTheYodAndReducesEndings) {
       {"idea", "AY0 D IY1 AH0", "aɪˈdɪə"},
       {"stupid", "S T UW1 P AH0 D", "ˈstjuːpɪd"},
       {"village", "V IH1 L AH0 JH", "ˈvɪlɪdʒ"},
+      {"houses", "HH AW1 Z AH0 Z", "ˈhaʊzɪz"},
+      {"needed", "N IY1 D AH0 D", "ˈniːdɪd"},
+      {"diary", "D AY1 R IY0", "ˈdaɪəri"},
+      {"firing", "F AY1 R IH0 NG", "ˈfaɪərɪŋ"},
+      {"pirate", "P AY1 R AH0 T", "ˈpaɪrət"},
   };
   for (const Case& c : cases) EXPECT_EQ(British(c.word, c.arpabet), c.british);
 }
