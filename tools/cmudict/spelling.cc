@@ -66,7 +66,7 @@ constexpr Graphemes kGraphemes[] = {
      "oi* ae* ue* uo* ua*"},
     {"AO", "o a au aw ou ough augh oa al* oo* ao* ah* oh* eo* awe*"},
     {"AW", "ou ow ough* au ao* aou* aw* owe*"},
-    {"AY", "i y ie ye igh ai* ei uy eye* ay* is* ey* aye* ii* ic* ig*"},
+    {"AY", "i y ie ye igh ai* ei uy eye* ay* is* ey* aye* ii* ic* ig* ia*"},
     {"EH", "e ea a ai* ie* ay* ei* eo* u* ae* ee*"},
     {"ER",
      "er ir ur or ar ear our yr ere re err irr urr eur* olo* ure* "
