@@ -16,6 +16,15 @@ struct Case {
   const char* what;
 };
 
+void ExpectBothAccents(std::span<const Case> cases) {
+  for (const Case& c : cases) {
+    EXPECT_EQ(ToUtf8(ArpabetToIpa(c.arpabet, Accent::kBritish)), c.british)
+        << c.arpabet << " (" << c.what << ")";
+    EXPECT_EQ(ToUtf8(ArpabetToIpa(c.arpabet, Accent::kAmerican)), c.american)
+        << c.arpabet << " (" << c.what << ")";
+  }
+}
+
 TEST(BritishRenderingTest, WritesGimsonsSymbolsBesideTheAmericanOnes) {
   const Case cases[] = {
       {"HH AA1 T", "hɒt", "hɑt", "AA is LOT"},
@@ -32,12 +41,7 @@ TEST(BritishRenderingTest, WritesGimsonsSymbolsBesideTheAmericanOnes) {
       {"B ER1 D", "bɜːd", "bɝd", "stressed ER is ɜː"},
       {"F ER1 IY0", "ˈfɜːri", "ˈfɝi", "ER keeps its r before a vowel"},
   };
-  for (const Case& c : cases) {
-    EXPECT_EQ(ToUtf8(ArpabetToIpa(c.arpabet, Accent::kBritish)), c.british)
-        << c.arpabet << " (" << c.what << ")";
-    EXPECT_EQ(ToUtf8(ArpabetToIpa(c.arpabet, Accent::kAmerican)), c.american)
-        << c.arpabet << " (" << c.what << ")";
-  }
+  ExpectBothAccents(cases);
 }
 
 TEST(BritishRenderingTest, WritesROnlyBeforeAVowel) {
@@ -60,12 +64,7 @@ TEST(BritishRenderingTest, WritesROnlyBeforeAVowel) {
       {"P AA1 R T IY0", "ˈpɑːti", "ˈpɑrti", "the r of a coda goes"},
       {"AH0 R AW1 N D", "əˈraʊnd", "əˈraʊnd", "an onset r stays"},
   };
-  for (const Case& c : cases) {
-    EXPECT_EQ(ToUtf8(ArpabetToIpa(c.arpabet, Accent::kBritish)), c.british)
-        << c.arpabet << " (" << c.what << ")";
-    EXPECT_EQ(ToUtf8(ArpabetToIpa(c.arpabet, Accent::kAmerican)), c.american)
-        << c.arpabet << " (" << c.what << ")";
-  }
+  ExpectBothAccents(cases);
   // At a compound's seam the vowel keeps its form before a silent r and
   // the r links to the next part.
   const std::vector<Phone> wherever = ParsePhones("W EH0 R EH1 V ER0");
@@ -81,12 +80,7 @@ TEST(BritishRenderingTest, KeepsTheYodInItsOnsets) {
       {"D Y UW1 T IY0", "ˈdjuːti", "ˈdjuti", "first syllable: no split"},
       {"K AH0 M P Y UW1 T ER0", "kəmˈpjuːtə", "kəmˈpjutɚ", "pj: both"},
   };
-  for (const Case& c : cases) {
-    EXPECT_EQ(ToUtf8(ArpabetToIpa(c.arpabet, Accent::kBritish)), c.british)
-        << c.arpabet << " (" << c.what << ")";
-    EXPECT_EQ(ToUtf8(ArpabetToIpa(c.arpabet, Accent::kAmerican)), c.american)
-        << c.arpabet << " (" << c.what << ")";
-  }
+  ExpectBothAccents(cases);
   const std::vector<Phone> tj = ParsePhones("T Y");
   const std::vector<Phone> u = ParsePhones("UW1");
   EXPECT_TRUE(IsLegalOnset(tj, u.front(), Accent::kBritish));
