@@ -42,31 +42,57 @@ std::vector<std::string> Stems(std::string_view word,
   return stems;
 }
 
-// 1. A listed form, or a regular inflection of one.
-bool UseListedForm(WordPronunciation& w, const RuleContext& context,
-                   const BritishLists& lists) {
+// The phones an inflection adds after a stem, by its spelling, longest
+// first.
+std::vector<std::vector<Phone>> InflectionPhones(std::string_view ending) {
+  std::vector<const char*> texts;
+  if (ending == "s" || ending == "es" || ending == "'s") {
+    texts = {"IH0 Z", "AH0 Z", "Z", "S"};
+  } else if (ending == "ed" || ending == "d") {
+    texts = {"IH0 D", "AH0 D", "D", "T"};
+  } else if (ending == "ing") {
+    texts = {"IH0 NG"};
+  } else if (ending == "er") {
+    texts = {"ER0"};
+  } else if (ending == "ers") {
+    texts = {"ER0 Z"};
+  }
+  std::vector<std::vector<Phone>> phones;
+  for (const char* text : texts) phones.push_back(ParsePhones(text));
+  return phones;
+}
+
+// 1. A listed form, or a regular inflection of one: the listed stem's
+// phones and the inflection's ("garages" ˈɡærɑːʒɪz from "garage").
+bool UseListedForm(WordPronunciation& w, const BritishLists& lists) {
   if (const auto it = lists.forms.find(w.word); it != lists.forms.end()) {
     w.phones = it->second.phones;
     w.seams = it->second.seams;
     return true;
   }
-  if (!context.lookup) return false;
-  for (const std::string& stem : Stems(w.word, kInflections)) {
-    const auto it = lists.forms.find(stem);
-    const Pronunciations* readings = context.lookup(stem);
-    if (it == lists.forms.end() || readings == nullptr) continue;
-    for (const std::vector<Phone>& reading : *readings) {
-      if (reading.size() >= w.phones.size() ||
-          w.phones.size() - reading.size() > 3 ||
-          !SameSymbols(reading, std::span(w.phones).first(reading.size()))) {
-        continue;
+  for (std::string_view ending : kInflections) {
+    if (!w.word.ends_with(ending)) continue;
+    const std::string_view stem =
+        std::string_view(w.word).substr(0, w.word.size() - ending.size());
+    std::vector<std::string> stems = {std::string(stem),
+                                      std::string(stem) + "e"};
+    if (stem.ends_with("i")) {
+      stems.push_back(std::string(stem.substr(0, stem.size() - 1)) + "y");
+    }
+    for (const std::string& candidate : stems) {
+      const auto it = lists.forms.find(candidate);
+      if (it == lists.forms.end()) continue;
+      for (const std::vector<Phone>& suffix : InflectionPhones(ending)) {
+        if (w.phones.size() <= suffix.size() ||
+            !SameSounds(std::span(w.phones).last(suffix.size()), suffix)) {
+          continue;
+        }
+        std::vector<Phone> phones = it->second.phones;
+        phones.insert(phones.end(), suffix.begin(), suffix.end());
+        w.phones = std::move(phones);
+        w.seams = it->second.seams;
+        return true;
       }
-      std::vector<Phone> phones = it->second.phones;
-      phones.insert(phones.end(), w.phones.begin() + reading.size(),
-                    w.phones.end());
-      w.phones = std::move(phones);
-      w.seams = it->second.seams;
-      return true;
     }
   }
   return false;
@@ -159,8 +185,8 @@ void Reduce(WordPronunciation& w) {
       last >= 2 && p[last - 1].symbol == "R") {
     const size_t v = last - 2;
     const std::string_view letters = spelling->Letters(v);
-    if (p[v].is_vowel() && p[v].stress == 2 && v > main &&
-        (letters == "a" || letters == "e" || letters == "o")) {
+    if (p[v].is_vowel() && p[v].symbol != "AH" && p[v].symbol != "ER" &&
+        v > main && (letters == "a" || letters == "e" || letters == "o")) {
       p[v] = Phone{"AH", 0};
       // Elided after t, n, d that follow an unstressed vowel: ˈsekrətri.
       const size_t before = VowelBefore(p, v);
@@ -418,7 +444,7 @@ void WeakVowels(WordPronunciation& w) {
 
 void ApplyBritishRules(WordPronunciation& w, const RuleContext& context,
                        const BritishLists& lists) {
-  if (UseListedForm(w, context, lists)) return;
+  if (UseListedForm(w, lists)) return;
   NurseBeforeVowel(w, context);
   KeepYod(w);
   Reduce(w);

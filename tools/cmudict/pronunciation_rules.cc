@@ -306,6 +306,13 @@ void ApplyUnPrefix(WordPronunciation& w, const RuleContext& context) {
     for (const std::vector<Phone>& reading : *readings) {
       if (SameConsonants(reading, rest)) {
         w.phones[0].stress = 2;
+        // A seam after the prefix keeps its consonant ("unusual"
+        // ˌʌnˈjuʒuəl, not ˌʌˈnjuʒuəl where nj begins a syllable).
+        const size_t seam = from;
+        if (std::find(w.seams.begin(), w.seams.end(), seam) == w.seams.end()) {
+          w.seams.insert(std::lower_bound(w.seams.begin(), w.seams.end(), seam),
+                         seam);
+        }
         return;
       }
     }
@@ -344,20 +351,20 @@ void AddGlideOfEy(WordPronunciation& w) {
   }
 }
 
-// ER right before a stressed vowel keeps its r in the next syllable, where
-// the stress mark comes before it: "around" əˈraʊnd, "correct" kəˈrɛkt,
-// "generation" ˌdʒɛnəˈreɪʃən, not ɚˈaʊnd. The dictionary's ER0 there is
-// ə + r. At a compound's seam the r stays in the first part ("overeager"
-// ˌoʊvɚˈiɡɚ).
+// An unstressed ER right before a stressed vowel is ə + r, and the r begins
+// the next syllable, where the stress mark comes before it: "around"
+// əˈraʊnd, "correct" kəˈrɛkt, "generation" ˌdʒɛnəˈreɪʃən, not ɚˈaʊnd. At
+// a compound's seam the r stays in the first part, as learner's
+// dictionaries write it: "overeat" ˌoʊvərˈit, "firearm" ˈfaɪərˌɑrm.
 void SplitRBeforeStressedVowel(WordPronunciation& w) {
   for (size_t i = 0; i + 1 < w.phones.size(); ++i) {
-    if (w.phones[i].symbol != "ER" || !IsVowel(w.phones, i + 1) ||
-        w.phones[i + 1].stress == 0 || SeamBetween(w.seams, i, i + 1)) {
+    if (w.phones[i].symbol != "ER" || w.phones[i].stress != 0 ||
+        !IsVowel(w.phones, i + 1) || w.phones[i + 1].stress == 0) {
       continue;
     }
-    const int stress = w.phones[i].stress;
-    w.phones[i] = Phone{stress == 0 ? "AH" : "ER", stress};
-    if (stress == 0) w.Insert(i + 1, Phone{"R", kConsonant});
+    w.phones[i] = Phone{"AH", 0};
+    // Inserted before the vowel, the r moves a seam there behind it.
+    w.Insert(i + 1, Phone{"R", kConsonant});
   }
 }
 

@@ -61,6 +61,8 @@ TEST_F(BritishRulesTest, TakesListedFormsAndTheirInflections) {
   const Case cases[] = {
       {"schedule", "S K EH1 JH UH0 L", "ˈʃedjuːl"},
       {"schedules", "S K EH1 JH UH0 L Z", "ˈʃedjuːlz"},
+      {"scheduled", "S K EH1 JH UH0 L D", "ˈʃedjuːld"},
+      {"scheduling", "S K EH1 JH UH0 L IH0 NG", "ˈʃedjuːlɪŋ"},
   };
   for (const Case& c : cases) EXPECT_EQ(British(c.word, c.arpabet), c.british);
 }
@@ -105,6 +107,7 @@ TEST_F(BritishRulesTest, KeepsTheYodAndReducesEndings) {
       {"too", "T UW1", "tuː"},      // spelled oo
       {"secretary", "S EH1 K R AH0 T EH2 R IY0", "ˈsekrətri"},
       {"necessary", "N EH1 S AH0 S EH2 R IY0", "ˈnesəsəri"},
+      {"library", "L AY1 B R EH0 R IY0", "ˈlaɪbrəri"},
       {"ceremony", "S EH1 R AH0 M OW2 N IY0", "ˈserəməni"},
       {"qualitative", "K W AA1 L AH0 T EY2 T IH0 V", "ˈkwɒlətətɪv"},
       {"organization", "AO2 R G AH0 N AH0 Z EY1 SH AH0 N", "ˌɔːɡənaɪˈzeɪʃən"},

@@ -18,6 +18,7 @@ class PronunciationRulesTest : public ::testing::Test {
   PronunciationRulesTest() {
     const std::map<std::string, std::vector<std::string>> words = {
         {"known", {"N OW1 N"}},
+        {"usual", {"Y UW1 ZH UW2 AH0 L"}},
         {"necessary", {"N EH1 S AH0 S EH2 R IY0"}},
         {"less", {"L EH1 S"}},
         {"stairs", {"S T EH1 R Z"}},
@@ -28,6 +29,8 @@ class PronunciationRulesTest : public ::testing::Test {
         {"how", {"HH AW1"}},
         {"ever", {"EH1 V ER0"}},
         {"rain", {"R EY1 N"}},
+        {"over", {"OW1 V ER0"}},
+        {"eat", {"IY1 T"}},
         {"bow", {"B OW1"}},
         {"your", {"Y AO1 R", "Y UH1 R"}},
         {"yours", {"Y UH1 R Z", "Y AO1 R Z"}},
@@ -56,8 +59,8 @@ class PronunciationRulesTest : public ::testing::Test {
     frequencies_ = {{"known", 500}, {"less", 900}, {"stairs", 300},
                     {"set", 900},   {"up", 9000},  {"it", 9000},
                     {"self", 200},  {"how", 9000}, {"ever", 900},
-                    {"rain", 300},  {"bow", 150},  {"some", 900},
-                    {"times", 900}};
+                    {"rain", 300},  {"over", 900}, {"eat", 900},
+                    {"bow", 150},   {"some", 900}, {"times", 900}};
     homographs_["live"] = {{"j", ParsePhones("L AY1 V"), 14},
                            {"v", ParsePhones("L IH1 V"), 47}};
     function_words_ = {"it", "how", "what"};
@@ -139,6 +142,7 @@ TEST_F(PronunciationRulesTest, KeepsTheROfErBeforeAStressedVowel) {
       {"correct", "K ER0 EH1 K T", "kəˈrɛkt"},
       {"generation", "JH EH2 N ER0 EY1 SH AH0 N", "ˌdʒɛnəˈreɪʃən"},
       {"every", "EH1 V ER0 IY0", "ˈɛvɚi"},  // unstressed vowel: no split
+      {"overeat", "OW2 V ER0 IY1 T", "ˌoʊvərˈit"},  // the r stays in "over"
   };
   for (const Case& c : cases) EXPECT_EQ(American(c.word, c.arpabet), c.ipa);
 }
@@ -177,6 +181,14 @@ TEST_F(PronunciationRulesTest, MendsCasualFormsAndPrefixes) {
       {"africa", "AE1 F R AH0 K AA0", "ˈæfrəkə"},
   };
   for (const Case& c : cases) EXPECT_EQ(American(c.word, c.arpabet), c.ipa);
+}
+
+TEST_F(PronunciationRulesTest, SetsASeamAfterAPrefix) {
+  // British onsets would take the n of un- before a yod: ˌʌˈnjuːʒuəl.
+  const WordPronunciation w = Read("unusual", "AH0 N Y UW1 ZH UW2 AH0 L");
+  EXPECT_EQ(w.seams, std::vector<size_t>{2});
+  EXPECT_EQ(ToUtf8(PhonesToIpa(w.phones, Accent::kBritish, w.seams)),
+            "ˌʌnˈjuːʒuəl");
 }
 
 TEST_F(PronunciationRulesTest, MakesVowelsConsistent) {
