@@ -522,9 +522,9 @@ void RestoreNBeforeM(WordPronunciation& w) {
 // The unstressed e of the prefixes re-, de-, pre-, be- and e- before a
 // consonant and the main stress is ɪ, as learner's dictionaries print it and
 // as the dictionary has it in most such words ("remember" rɪˈmɛmbɚ):
-// "report" rɪˈpɔrt, not riˈpɔrt; a word-initial ɛ so ("employee"
-// ɪmˈplɔɪi, "engaged"). Before a vowel it stays i ("react" riˈækt,
-// "create").
+// "report" rɪˈpɔrt, not riˈpɔrt; "reduce" rɪˈdus, not rəˈdus; a
+// word-initial ɛ so ("employee" ɪmˈplɔɪi, "engaged"). Before a vowel it
+// stays i ("react" riˈækt, "create").
 void WeakenPrefixE(WordPronunciation& w) {
   const std::string_view word = w.word;
   if (!(word.starts_with("re") || word.starts_with("de") ||
@@ -536,7 +536,8 @@ void WeakenPrefixE(WordPronunciation& w) {
                                   [](const Phone& p) { return p.is_vowel(); });
   const size_t first = static_cast<size_t>(vowel - w.phones.begin());
   if (vowel == w.phones.end() ||
-      (w.phones[first].symbol != "IY" && w.phones[first].symbol != "EH") ||
+      (w.phones[first].symbol != "IY" && w.phones[first].symbol != "EH" &&
+       w.phones[first].symbol != "AH") ||
       w.phones[first].stress != 0 || first + 1 >= w.phones.size() ||
       w.phones[first + 1].is_vowel()) {
     return;
@@ -561,11 +562,31 @@ void ReduceFinalA(WordPronunciation& w) {
   }
 }
 
+// General American drops the yod after t, d, n, s, z, l and θ before a
+// stressed u ("tune" tun, "new" nu); the dictionary keeps it in a few words
+// ("endure" ɛndˈjʊr). It goes there too: ɪnˈdʊr. An unstressed u keeps it,
+// as the consonant ends the syllable before ("menu" ˈmɛnju, "value",
+// "continue"). The British rules put it back where British English says it.
+void DropAlveolarYod(WordPronunciation& w) {
+  for (size_t i = 1; i + 1 < w.phones.size(); ++i) {
+    const std::string_view c = w.phones[i - 1].symbol;
+    const Phone& vowel = w.phones[i + 1];
+    if (w.phones[i].symbol == "Y" && vowel.stress > 0 &&
+        (vowel.symbol == "UW" || vowel.symbol == "UH") &&
+        (c == "T" || c == "D" || c == "N" || c == "S" || c == "Z" || c == "L" ||
+         c == "TH") &&
+        !SeamBetween(w.seams, i - 1, i)) {  // "unusual" ˌʌnˈjuʒuəl
+      w.Erase(i);
+    }
+  }
+}
+
 void ApplyCommonRules(WordPronunciation& w, const RuleContext& context) {
   NormalizeStress(w.phones);
   ReduceFinalA(w);
   WeakenPrefixE(w);
   ApplyUnPrefix(w, context);
+  DropAlveolarYod(w);
   RestoreNBeforeM(w);
   DropInsertedW(w);
   AddGlideOfEy(w);

@@ -74,10 +74,11 @@ size_t InflectedReading(std::string_view word, const Pronunciations& readings,
                         const RuleContext& context);
 
 // The rules for both accents, in order (each documented in the .cc file):
-// the final a, the e of re-, de-, pre-, the un- and up- prefixes, the n of
-// "governmental", the w after ʒ tʃ dʒ, the j of "beyond", the r of ER
-// before a stressed vowel, the secondary stresses a learner's dictionary
-// does not print, the vowels before r, and ɑ/ɔ by the spelling.
+// the final a, the e of re-, de-, pre-, the un- and up- prefixes, the yod
+// after alveolars, the n of "governmental", the w after ʒ tʃ dʒ, the j of
+// "beyond", the r of ER before a stressed vowel, the secondary stresses a
+// learner's dictionary does not print, the vowels before r, and ɑ/ɔ by the
+// spelling.
 void ApplyCommonRules(WordPronunciation& pronunciation,
                       const RuleContext& context);
 
@@ -94,6 +95,7 @@ void ChooseThoughtBySpelling(WordPronunciation& pronunciation);
 void RestoreNBeforeM(WordPronunciation& pronunciation);
 void WeakenPrefixE(WordPronunciation& pronunciation);
 void ReduceFinalA(WordPronunciation& pronunciation);
+void DropAlveolarYod(WordPronunciation& pronunciation);
 
 // True when `pronunciation` is the names of the letters of its word said
 // one after another, as in "xml" or "fbi"; then its seams are set at the

@@ -178,6 +178,9 @@ TEST_F(PronunciationRulesTest, MendsCasualFormsAndPrefixes) {
       {"governmental", "G AH2 V ER0 M EH1 N T AH0 L", "ˌɡʌvɚnˈmɛntəl"},
       {"report", "R IY0 P AO1 R T", "rɪˈpɔrt"},
       {"react", "R IY0 AE1 K T", "riˈækt"},  // before a vowel
+      {"reduce", "R AH0 D UW1 S", "rɪˈdus"},
+      {"endure", "EH0 N D Y UH1 R", "ɪnˈdʊr"},  // no yod after d
+      {"menu", "M EH1 N Y UW0", "ˈmɛnju"},      // unless unstressed
       {"africa", "AE1 F R AH0 K AA0", "ˈæfrəkə"},
   };
   for (const Case& c : cases) EXPECT_EQ(American(c.word, c.arpabet), c.ipa);
