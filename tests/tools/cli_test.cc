@@ -347,5 +347,46 @@ TEST(CliGuessTest, AnnotateMarksTheGuesses) {
   EXPECT_EQ(Cli({"annotate"}, "dogs").out, "dogs");
 }
 
+TEST(CliAccentTest, ImportsAndSwitchesTheBundledDictionaries) {
+  ScopedWorkingDirectory dir;
+  std::filesystem::create_directory("share");
+  // The dictionary's text is one byte per code unit: IPA as \u escapes.
+  WriteBytes("share/Dict.dat",
+             ForeignDictionary(R"({"_03":{"h":{"hot":"h\u0251t"}}})"));
+  WriteBytes("share/Dict-GB.dat",
+             ForeignDictionary(R"({"_03":{"h":{"hot":"h\u0252t"}}})"));
+  ::setenv("ORVANE_SHARE", "share", 1);
+
+  ProgramResult result = Cli({"import", "--bundled", "us"});
+  EXPECT_EQ(result.status, 0) << result.err;
+  EXPECT_EQ(result.err,
+            "Stored the bundled American dictionary in \"Dict.dat\"; there "
+            "was no previous dictionary file.\n");
+  ASSERT_EQ(Cli({"add", "zebra", "ˈzibrə"}).status, 0);
+
+  result = Cli({"accent", "gb"});
+  EXPECT_EQ(result.status, 0) << result.err;
+  EXPECT_THAT(result.err,
+              ::testing::StartsWith(
+                  "Switched \"Dict.dat\" from the American to the British "
+                  "bundled dictionary, keeping 1 entry of your own; the "
+                  "previous one is kept as \""));
+  EXPECT_EQ(Cli({"lookup", "hot", "zebra"}).out, "hɒt\nˈzibrə\n");
+
+  for (const std::vector<std::string>& args :
+       {std::vector<std::string>{"accent"},
+        {"accent", "fr"},
+        {"import", "--bundled"},
+        {"import", "--bundled", "uk"}}) {
+    result = Cli(args);
+    EXPECT_EQ(result.status, 2) << args.back();
+  }
+  ::setenv("ORVANE_SHARE", "nowhere", 1);
+  result = Cli({"accent", "us"});
+  EXPECT_EQ(result.status, 1);
+  EXPECT_THAT(result.err, ::testing::HasSubstr("Cannot open file"));
+  ::unsetenv("ORVANE_SHARE");
+}
+
 }  // namespace
 }  // namespace orvane

@@ -1,5 +1,8 @@
 #pragma once
 
+#include <filesystem>
+#include <string>
+
 #include "cli/cli_support.h"
 
 namespace orvane::cli {
@@ -15,7 +18,19 @@ int LookupCommand(const Args& args);
 
 // import: rebuilds "Dict.dat" from "Dict.txt", keeping the previous file
 // under a backup name (the window's CreateData).
+// import --bundled us|gb: replaces "Dict.dat" with the bundled American or
+// British dictionary (ImportBundledDictionary), keeping the previous file
+// under a backup name.
 int ImportCommand(const Args& args);
+int ImportBundledCommand(const std::string& accent);
+
+// accent us|gb: switches "Dict.dat" to the other accent's bundled
+// dictionary, keeping the entries the user added or changed (SwitchAccent).
+int AccentCommand(const Args& args);
+
+// The share folder of the bundled dictionaries, found as the launcher finds
+// it: $ORVANE_SHARE, else ../share/orvane beside the program's own folder.
+std::filesystem::path BundledShareDirectory();
 
 // merge: merges "Add.txt" into the dictionary of "Dict.dat" and writes it,
 // keeping the previous file under a backup name (the window's AppData).

@@ -21,12 +21,13 @@ struct Command {
 constexpr Command kCommands[] = {
     {"lookup", "lookup [--guess] [--all] WORD...", orvane::cli::LookupCommand},
     {"add", "add WORD TRANSCRIPTION", orvane::cli::AddCommand},
-    {"import", "import", orvane::cli::ImportCommand},
+    {"import", "import [--bundled us|gb]", orvane::cli::ImportCommand},
     {"merge", "merge", orvane::cli::MergeCommand},
     {"export", "export", orvane::cli::ExportCommand},
     {"words", "words [FILE]", orvane::cli::WordsCommand},
     {"annotate", "annotate [--page] [--guess] [FILE]",
      orvane::cli::AnnotateCommand},
+    {"accent", "accent us|gb", orvane::cli::AccentCommand},
 };
 
 void PrintUsage(FILE* out) {
