@@ -12,14 +12,11 @@
 #include "window/shortcuts.h"
 #include "window/t_memo.h"
 
-class QFrame;
-class QLabel;
-class QLineEdit;
-class QPushButton;
 class QSplitter;
 
 namespace orvane {
 
+class EntryBar;
 class PageView;
 
 // The window's title.
@@ -71,23 +68,47 @@ class TForm1 final : public QWidget,
  protected:
   void showEvent(QShowEvent* event) override;
   void closeEvent(QCloseEvent* event) override;
-  void resizeEvent(QResizeEvent* event) override;
 
  private:
+  // Building the window, one part at a time, in the order of alignment.
   void BuildControls();
+  void BuildView();
+  void BuildEditor();
+  void BuildSplitter();
+  void BuildBar();
+  void LayOutControls();
+  void SetTabOrder();
+  void ConnectHandlers();
 
+  // The window is shown: brings it to the front with the focus, once.
   void FormShow();
+  // The window is closing: asks to save a changed dictionary, merges the
+  // missing words into "Err.txt" and keeps the editor's text in "Tmp.txt".
   void FormClose();
+  // The page is ready: restores "Tmp.txt" and annotates the first line.
   void WebBrowser1DocumentComplete();
+  // The editor's text changed: annotates the caret's line.
   void Memo1Change();
+  // A key is about to act on the editor: an arrow annotates where the caret
+  // will land.
   void Memo1KeyDown(int key);
+  // A mouse button was released in the editor: annotates the selection, or
+  // else the caret's line.
   void Memo1MouseUp();
+  // A double-click in the editor: selects the whole text, or its first 200
+  // lines.
   void Memo1DblClick();
+  // The add-or-modify button: stores the fields' entry in the dictionary.
   void Button1Click();
+  // The help link: hands its address to the desktop.
   void LinkLabel1LinkClick(const QString& link);
+  // A command shortcut: runs the command's handler.
   void RunCommand(Command command);
+  // Ctrl+Shift+Alt+F12: rebuilds "Dict.dat" from "Dict.txt".
   void CreateDataExecute();
+  // Ctrl+Shift+Alt+=: merges "Add.txt" into the dictionary and saves it.
   void AppDataExecute();
+  // Ctrl+Shift+Alt+J: writes the dictionary to "Json.txt".
   void ToJsonExecute();
 
   // AnnotationView
@@ -105,11 +126,7 @@ class TForm1 final : public QWidget,
   PageView* web_browser1_ = nullptr;
   QSplitter* splitter1_ = nullptr;
   TMemo* memo1_ = nullptr;
-  QFrame* panel1_ = nullptr;
-  QLineEdit* edit1_ = nullptr;
-  QLineEdit* edit2_ = nullptr;
-  QPushButton* button1_ = nullptr;
-  QLabel* link_label1_ = nullptr;
+  EntryBar* panel1_ = nullptr;
   MemoLines lines_{nullptr};
   bool started_ = false;
   bool shown_ = false;

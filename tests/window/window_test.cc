@@ -230,10 +230,7 @@ class Form1Test : public QObject {
   void JsStringLiteralEscapes() {
     QFETCH(QString, text);
     QFETCH(QString, literal);
-    QCOMPARE(JsStringLiteral(std::u16string_view(
-                 reinterpret_cast<const char16_t*>(text.utf16()),
-                 static_cast<size_t>(text.size()))),
-             literal);
+    QCOMPARE(JsStringLiteral(ToU16(text)), literal);
   }
 
   void StartUpRestoresTmpTxtAndAnnotatesFirstLine_data() {
@@ -272,7 +269,7 @@ class Form1Test : public QObject {
 
     StartForm();
     QCOMPARE(form_->windowTitle(), QString::fromUtf8(kWindowTitle));
-    QCOMPARE(Q(form_->Lines().Text()), editor_text);
+    QCOMPARE(ToQString(form_->Lines().Text()), editor_text);
     QCOMPARE(Shown(), Expected(first_line.toStdU16String()));
     QCOMPARE(Edit("Edit1")->text(), word);
     QVERIFY(dialogs_->boxes.empty());
@@ -338,7 +335,7 @@ class Form1Test : public QObject {
     QCOMPARE(int(dialogs_->boxes[0].kind), int(ShownBox::kError));
     QVERIFY2(dialogs_->boxes[0].text.startsWith("Cannot open file"),
              qPrintable(dialogs_->boxes[0].text));
-    QCOMPARE(Q(form_->Lines().Text()), QString("Welcome"));
+    QCOMPARE(ToQString(form_->Lines().Text()), QString("Welcome"));
     QCOMPARE(Shown(), QString());
 
     // The window goes on working.
@@ -350,7 +347,8 @@ class Form1Test : public QObject {
     StartForm();
     SetEditorText(u"the cat\r\nsat on", 4);  // "the |cat"
     QTest::keyClicks(Memo(), "fox ");
-    QCOMPARE(Q(form_->Lines().Text()), QString("the fox cat\r\nsat on"));
+    QCOMPARE(ToQString(form_->Lines().Text()),
+             QString("the fox cat\r\nsat on"));
     QCOMPARE(Shown(), Expected(u"the fox cat"));
 
     QTest::keyClick(Memo(), Qt::Key_End);
@@ -365,7 +363,7 @@ class Form1Test : public QObject {
 
     // Shift+Enter starts a paragraph as Enter does.
     QTest::keyClick(Memo(), Qt::Key_Return, Qt::ShiftModifier);
-    QCOMPARE(Q(form_->Lines().Text()),
+    QCOMPARE(ToQString(form_->Lines().Text()),
              QString("the fox cat\r\ndog\r\n\r\nsat on"));
   }
 
@@ -422,7 +420,8 @@ class Form1Test : public QObject {
     if (position_after >= 0) {
       QCOMPARE(Memo()->textCursor().position(), position_after);
     }
-    QCOMPARE(Q(form_->Lines().Text()), QString("the cat\r\nsat on\r\nthe dog"));
+    QCOMPARE(ToQString(form_->Lines().Text()),
+             QString("the cat\r\nsat on\r\nthe dog"));
   }
 
   void ClickAnnotatesLineOrSelection() {
@@ -436,7 +435,7 @@ class Form1Test : public QObject {
     QTest::mouseMove(Memo()->viewport(), PointOf(12));
     QTest::mouseMove(Memo()->viewport(), PointOf(18));
     QTest::mouseRelease(Memo()->viewport(), Qt::LeftButton, {}, PointOf(18));
-    QCOMPARE(Q(EditorSelection()), QString("cat\r\nsat on\r\nthe"));
+    QCOMPARE(ToQString(EditorSelection()), QString("cat\r\nsat on\r\nthe"));
     QCOMPARE(Shown(), Expected(u"cat\r\nsat on\r\nthe"));
 
     // A right-click annotates before its menu opens.
@@ -473,7 +472,7 @@ class Form1Test : public QObject {
 
     DoubleClick(PointOf(5));
     QCOMPARE(EditorSelection().size(), expected.size());
-    QCOMPARE(Q(EditorSelection()), Q(expected));
+    QCOMPARE(ToQString(EditorSelection()), ToQString(expected));
     QCOMPARE(Shown(), Expected(expected));
   }
 
@@ -495,7 +494,7 @@ class Form1Test : public QObject {
     expected += u"\r\n";
     expected += std::u16string(u"on the mat").substr(0, 2 * (wrapped - 1));
     DoubleClick(PointOf(5));
-    QCOMPARE(Q(EditorSelection()), Q(expected));
+    QCOMPARE(ToQString(EditorSelection()), ToQString(expected));
   }
 
   void WrappedParagraphIsSeveralLines() {
@@ -604,7 +603,7 @@ class Form1Test : public QObject {
     QCOMPARE(Edit("Edit1")->text(), QString());
     QCOMPARE(Edit("Edit2")->text(), QString());
     QVERIFY(DictionaryModified);
-    QCOMPARE(Q(LookupTranscription(u"cat")), QString("kat"));
+    QCOMPARE(ToQString(LookupTranscription(u"cat")), QString("kat"));
 
     // A click into the editor looks the words up again.
     QTest::mouseClick(Memo()->viewport(), Qt::LeftButton, {}, PointOf(5));
@@ -656,7 +655,7 @@ class Form1Test : public QObject {
              dictionary_saved);
     QCOMPARE(FindTranscription(*LoadDictionaryFile(), u"cow").empty(),
              !dictionary_saved);
-    QCOMPARE(Q(LoadEditorText(kEditorTextFileName)),
+    QCOMPARE(ToQString(LoadEditorText(kEditorTextFileName)),
              QString("the cat\r\nsat on\r\n"));
     QVERIFY(!std::filesystem::exists("Err.txt"));
   }
@@ -735,7 +734,7 @@ class Form1Test : public QObject {
         QString("true"));
     QTRY_VERIFY(View()->IsPageReady());
     QCOMPARE(ready.count(), 0);
-    QCOMPARE(Q(form_->Lines().Text()), QString("the cat"));
+    QCOMPARE(ToQString(form_->Lines().Text()), QString("the cat"));
     SetEditorText(u"the dog");
     QCOMPARE(Shown(), Expected(u"the dog"));
   }

@@ -21,6 +21,7 @@
 #include "maintenance/word_list_import.h"
 #include "window/dialogs.h"
 #include "window/page_view.h"
+#include "window/qt_text.h"
 
 namespace orvane::testing {
 
@@ -142,10 +143,6 @@ inline QString ParsedHtml(PageView* view, std::u16string_view fragment) {
       view, QStringLiteral("(function(){var d=document.createElement(\"div\");"
                            "d.innerHTML=%1;return d.innerHTML;})()")
                 .arg(JsStringLiteral(fragment)));
-}
-
-inline QString Q(std::u16string_view text) {
-  return QString::fromUtf16(text.data(), static_cast<qsizetype>(text.size()));
 }
 
 }  // namespace orvane::testing
