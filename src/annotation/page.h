@@ -5,7 +5,7 @@
 
 namespace orvane {
 
-// The page the view shows: 564 bytes of UTF-8 with a byte-order mark and
+// The page the view shows: 709 bytes of UTF-8 with a byte-order mark and
 // CR LF line ends, whose element "return" takes the annotated fragments.
 // The window puts these bytes into its view as the page "Resource_1".
 std::string_view PageBytes();

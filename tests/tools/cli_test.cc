@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 #include <zlib.h>
 
+#include "annotation/page.h"
 #include "support/temp_dir.h"
 
 namespace orvane {
@@ -253,7 +254,8 @@ TEST(CliAnnotateTest, PagePutsTheFragmentIntoTheReturnElement) {
   EXPECT_THAT(result.out, ::testing::EndsWith(
                               std::string("<div id=\"return\">") + kBoneRuby +
                               "</div>\r\n</body>\r\n</html>\r\n"));
-  EXPECT_EQ(result.out.size(), 564 + std::string(kBoneRuby).size());
+  EXPECT_EQ(result.out.size(),
+            PageBytes().size() + std::string(kBoneRuby).size());
 }
 
 TEST(CliAnnotateTest, MergesMissingWordsWhenTheLogIsOn) {

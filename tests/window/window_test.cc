@@ -17,11 +17,15 @@
 #include <QTextLayout>
 #include <QTimer>
 #include <QUrl>
+#include <algorithm>
+#include <cmath>
 #include <filesystem>
+#include <map>
 #include <memory>
 #include <string>
 
 #include "annotation/annotate.h"
+#include "annotation/ruby_markup.h"
 #include "annotation/transcription_lookup.h"
 #include "common/text_file.h"
 #include "dictionary/dictionary.h"
@@ -737,6 +741,101 @@ class Form1Test : public QObject {
     QCOMPARE(ToQString(form_->Lines().Text()), QString("the cat"));
     SetEditorText(u"the dog");
     QCOMPARE(Shown(), Expected(u"the dog"));
+  }
+
+  // Transcriptions that are wider and narrower than their words, secondary
+  // stress marks, unknown words, punctuation and Chinese, over wrapped
+  // lines, and rubies with nothing between them.
+  void AnnotationIsReadable_data() {
+    QTest::addColumn<bool>("adjacent");
+    QTest::newRow("a text as the editor annotates it") << false;
+    QTest::newRow("rubies side by side") << true;
+  }
+  void AnnotationIsReadable() {
+    QFETCH(bool, adjacent);
+    WriteDictionaryFile({u"I=aɪ", u"a=ə", u"fox=fɑks", u"jumps=dʒʌmps",
+                         u"over=ˈoʊvɚ", u"through=θru", u"the=ðə",
+                         u"understand=ˌʌndɚˈstænd",
+                         u"extraordinary=ˌɛkstrəˈɔrdəˌnɛri",
+                         u"organization=ˌɔrɡənəˈzeɪʃən", u"dog=dɔɡ"});
+    StartForm();
+    std::u16string text;
+    if (adjacent) {
+      for (const char16_t* word : {u"I", u"a", u"fox", u"jumps", u"I", u"a"}) {
+        text += RubyMarkup(word, LookupTranscription(word));
+      }
+      View()->ShowStatus(text);
+    } else {
+      text =
+          u"The fox jumps over a dog, I understand; through the "
+          u"extraordinary organization xyzzy 中文 I a fox-dog jumps.\r\n"
+          u"Understand the extraordinary organization of I a I.";
+      SetEditorText(text);
+      DoubleClick(PointOf(3));
+      QCOMPARE(Shown(), Expected(text));
+    }
+
+    const std::vector<RubyGeometry> rubies = ReadRubyGeometry(View());
+    QVERIFY(rubies.size() >= 6);
+    std::map<int, std::vector<const RubyGeometry*>> lines;
+    for (const RubyGeometry& ruby : rubies) {
+      lines[qRound(ruby.box_top)].push_back(&ruby);
+      QVERIFY2(std::abs((ruby.text_left + ruby.text_right) / 2 -
+                        (ruby.base_left + ruby.base_right) / 2) <= 0.5,
+               qPrintable("not centred: " + ruby.transcription));
+      // The ink of "ˌ" (and of descenders) stays above the word's.
+      QVERIFY2(ruby.ink_bottom <= ruby.base_ink_top - 1,
+               qPrintable("touches its word: " + ruby.transcription));
+    }
+    if (!adjacent) QVERIFY(lines.size() >= 3);
+    const std::vector<const RubyGeometry*>* above = nullptr;
+    for (auto& [top, line] : lines) {
+      std::sort(line.begin(), line.end(),
+                [](auto* a, auto* b) { return a->box_left < b->box_left; });
+      for (size_t i = 1; i < line.size(); ++i) {
+        const double gap = line[i]->box_left - line[i - 1]->box_right;
+        QVERIFY2(gap >= 0.2 * line[i]->em,
+                 qPrintable(QString("%1 | %2: gap %3 px")
+                                .arg(line[i - 1]->transcription,
+                                     line[i]->transcription)
+                                .arg(gap)));
+      }
+      if (above != nullptr) {
+        double lowest_word = 0, highest_transcription = 1e9;
+        for (auto* ruby : *above) {
+          lowest_word = std::max(lowest_word, ruby->base_ink_bottom);
+        }
+        for (auto* ruby : line) {
+          highest_transcription =
+              std::min(highest_transcription, ruby->ink_top);
+        }
+        QVERIFY(highest_transcription > lowest_word + 1);
+      }
+      above = &line;
+    }
+
+    // Known and unknown words alike are drawn in the text's font: each
+    // word's drawn width is its width in that font.
+    const QString widths = RunScript(View(), QStringLiteral(R"((function(){
+      var c = document.createElement('canvas').getContext('2d');
+      var s = getComputedStyle(document.getElementById('return'));
+      c.font = s.fontSize + ' ' + s.fontFamily;
+      var out = [], walker = document.createTreeWalker(
+          document.getElementById('return'), NodeFilter.SHOW_TEXT);
+      for (var node; (node = walker.nextNode());) {
+        if (node.parentNode.closest('rt')) continue;
+        var m, re = /[A-Za-z]{2,}/g;
+        while ((m = re.exec(node.data))) {
+          var r = document.createRange();
+          r.setStart(node, m.index);
+          r.setEnd(node, m.index + m[0].length);
+          var drawn = r.getBoundingClientRect().width;
+          if (Math.abs(drawn - c.measureText(m[0]).width) > 0.5) out.push(m[0]);
+        }
+      }
+      return out.join(' ');
+    })())"));
+    QCOMPARE(widths, QString());
   }
 
   void FragmentReachesThePageUnchanged() {
