@@ -6,6 +6,7 @@ set -euo pipefail
 packages=(
   # Build and core libraries
   build-essential cmake ninja-build pkg-config zlib1g-dev libicu-dev
+  libdeflate-dev
   # Tests, benchmarks and fuzzers
   googletest libgtest-dev libgmock-dev libbenchmark-dev libsimdjson-dev
   clang libclang-rt-14-dev
