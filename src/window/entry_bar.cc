@@ -1,52 +1,66 @@
 #include "window/entry_bar.h"
 
 #include <QFont>
+#include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPalette>
 #include <QPushButton>
+#include <QTimer>
 
 #include "window/fonts.h"
 #include "window/help_page.h"
+#include "window/ipa_palette.h"
 #include "window/qt_text.h"
 
 namespace orvane {
 namespace {
 
-// Sizes as designed, in pixels.
-constexpr int kBarHeight = 26;
-constexpr int kFieldHeight = 22;
-constexpr int kLinkTop = 8;
-constexpr int kLinkHeight = 17;
-// The link keeps this distance between its left edge and the bar's right
-// edge when the window is resized (686 wide as designed, link at 629).
-constexpr int kLinkRightDistance = 686 - 629;
+// Widths as designed, in pixels.
+constexpr int kFieldWidth = 156;
+constexpr int kButtonWidth = 82;
+// The link keeps this distance from the bar's right edge.
+constexpr int kLinkRightMargin = 12;
+// How long the confirmation of a stored entry stays.
+constexpr int kConfirmationMilliseconds = 4000;
+
+QLineEdit* NewField(const char* name, const QFont& font, const char* hint,
+                    QWidget* parent) {
+  auto* field = new QLineEdit(parent);
+  field->setObjectName(QString::fromLatin1(name));
+  field->setFont(font);
+  field->setFixedWidth(kFieldWidth);
+  field->setPlaceholderText(QString::fromUtf8(hint));
+  field->setText(QString::fromLatin1(name));
+  return field;
+}
 
 }  // namespace
 
 EntryBar::EntryBar(QWidget* parent) : QFrame(parent) {
   setObjectName(QStringLiteral("Panel1"));
   setFrameStyle(QFrame::Panel | QFrame::Sunken);
-  setFixedHeight(kBarHeight);
+  setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
 
-  edit1_ = new QLineEdit(this);
-  edit1_->setObjectName(QStringLiteral("Edit1"));
-  edit1_->setFont(PixelFont(kVerdanaFont, 15));
-  edit1_->setGeometry(3, 2, 156, kFieldHeight);
-  edit1_->setText(QStringLiteral("Edit1"));
-
-  edit2_ = new QLineEdit(this);
-  edit2_->setObjectName(QStringLiteral("Edit2"));
-  edit2_->setFont(PixelFont(kPhoneticFont, 19));
+  edit1_ = NewField("Edit1", PixelFont(kVerdanaFont, 15), "单词", this);
+  edit2_ = NewField("Edit2", PixelFont(kPhoneticFont, 19), "音标", this);
   QPalette red = edit2_->palette();
   red.setColor(QPalette::Text, Qt::red);
   edit2_->setPalette(red);
-  edit2_->setGeometry(162, 2, 156, kFieldHeight);
-  edit2_->setText(QStringLiteral("Edit2"));
+  palette_ = new IpaPalette(edit2_, this);
 
   button1_ = new QPushButton(QString::fromUtf8("添加或修改"), this);
   button1_->setObjectName(QStringLiteral("Button1"));
-  button1_->setGeometry(324, 1, 82, 24);
+  button1_->setMinimumWidth(kButtonWidth);
+
+  confirmation_ = new QLabel(this);
+  confirmation_->setObjectName(QStringLiteral("Confirmation"));
+  // A long entry is cut at the bar's room rather than widening the window.
+  confirmation_->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
+  confirmation_timer_ = new QTimer(this);
+  confirmation_timer_->setSingleShot(true);
+  confirmation_timer_->setInterval(kConfirmationMilliseconds);
+  connect(confirmation_timer_, &QTimer::timeout, confirmation_, &QLabel::clear);
 
   link_label1_ = new QLabel(QStringLiteral("Link"), this);
   link_label1_->setObjectName(QStringLiteral("LinkLabel1"));
@@ -56,7 +70,20 @@ EntryBar::EntryBar(QWidget* parent) : QFrame(parent) {
   link_label1_->setFocusPolicy(Qt::TabFocus);
   link_label1_->setOpenExternalLinks(false);
 
+  auto* layout = new QHBoxLayout(this);
+  layout->setContentsMargins(2, 1, 2, 1);
+  layout->setSpacing(3);
+  layout->addWidget(edit1_);
+  layout->addWidget(edit2_);
+  layout->addWidget(palette_);
+  layout->addWidget(button1_);
+  layout->addWidget(confirmation_, 1);
+  layout->addWidget(link_label1_);
+  layout->addSpacing(kLinkRightMargin);
+
   connect(button1_, &QPushButton::clicked, this, &EntryBar::AddRequested);
+  connect(edit1_, &QLineEdit::returnPressed, this, &EntryBar::AddRequested);
+  connect(edit2_, &QLineEdit::returnPressed, this, &EntryBar::AddRequested);
   connect(link_label1_, &QLabel::linkActivated, this, &EntryBar::HelpRequested);
 }
 
@@ -75,15 +102,15 @@ void EntryBar::ClearFields() {
   edit2_->clear();
 }
 
-void EntryBar::SetHelpLink(const QUrl& url) {
-  link_label1_->setText(HelpLinkCaption(url));
+void EntryBar::ConfirmStored(std::u16string_view word,
+                             std::u16string_view transcription) {
+  confirmation_->setText(QString::fromUtf8("已存入词典: %1 [%2]")
+                             .arg(ToQString(word), ToQString(transcription)));
+  confirmation_timer_->start();
 }
 
-void EntryBar::resizeEvent(QResizeEvent* event) {
-  QFrame::resizeEvent(event);
-  link_label1_->adjustSize();
-  link_label1_->setGeometry(width() - kLinkRightDistance, kLinkTop,
-                            link_label1_->sizeHint().width(), kLinkHeight);
+void EntryBar::SetHelpLink(const QUrl& url) {
+  link_label1_->setText(HelpLinkCaption(url));
 }
 
 }  // namespace orvane

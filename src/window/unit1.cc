@@ -19,14 +19,21 @@
 #include "common/file_io.h"
 #include "common/text_file.h"
 #include "dictionary/dictionary_file.h"
+#include "dictionary/entry_key.h"
 #include "maintenance/entry_editing.h"
+#include "maintenance/ipa_notation.h"
 #include "maintenance/json_export.h"
 #include "maintenance/word_list_import.h"
 #include "state/program_state.h"
+#include "window/busy_cursor.h"
+#include "window/dictionary_start.h"
+#include "window/editor_text_saving.h"
 #include "window/entry_bar.h"
 #include "window/fonts.h"
 #include "window/help_page.h"
+#include "window/ipa_palette.h"
 #include "window/page_view.h"
+#include "window/qt_text.h"
 
 namespace orvane {
 namespace {
@@ -133,6 +140,8 @@ void TForm1::ConnectHandlers() {
           [this] { RunHandler([this] { Memo1Change(); }); });
   connect(memo1_, &TMemo::KeyDown, this,
           [this](int key) { RunHandler([this, key] { Memo1KeyDown(key); }); });
+  connect(memo1_, &TMemo::KeySelect, this,
+          [this] { RunHandler([this] { Memo1KeySelect(); }); });
   connect(memo1_, &TMemo::MouseUp, this,
           [this] { RunHandler([this] { Memo1MouseUp(); }); });
   connect(memo1_, &TMemo::DblClick, this,
@@ -162,22 +171,32 @@ bool TForm1::RunHandler(const std::function<void()>& handler) {
 
 bool TForm1::FormCreate() {
   setWindowTitle(QString::fromUtf8(kWindowTitle));
-  // A folder named "Dict.dat" counts as missing, as for the command line.
-  if (!FileExists(kDictionaryFileName)) {
-    dialogs_->ShowMessage(QString::fromUtf8(kMissingDictionaryMessage));
-    return false;
-  }
-  // A damaged file or any failing step ends the program after its error
-  // box: a window without a dictionary could only fail at every action.
+  // The engine takes in the page while the dictionary loads.
+  web_browser1_->LoadPage();
+  if (!LoadDictionaryAtStart(*dialogs_)) return false;
   started_ = RunHandler([this] {
-    Dictionary = LoadStartupDictionary();
     StartMissingWordLog();
-    web_browser1_->LoadPage();
     panel1_->SetHelpLink(HelpPageUrl());
+    ShowNotationSymbols();
     ClearEditFields();
   });
-  if (!started_) Dictionary.reset();
-  return started_;
+  if (!started_) {
+    Dictionary.reset();
+    return false;
+  }
+  RestoreEditorText();
+  return true;
+}
+
+void TForm1::RestoreEditorText() {
+  // Anything named "Tmp.txt", a folder too, is read, so that one which
+  // cannot be read is reported instead of silently skipped.
+  std::error_code error;
+  if (!std::filesystem::exists(kEditorTextFileName, error)) return;
+  text_restored_ = RunHandler([this] {
+    const std::u16string text = LoadEditorText(kEditorTextFileName);
+    if (text != lines_.Text()) lines_.SetText(text);
+  });
 }
 
 void TForm1::showEvent(QShowEvent* event) {
@@ -195,35 +214,52 @@ void TForm1::FormShow() {
 }
 
 void TForm1::closeEvent(QCloseEvent* event) {
-  if (!started_ || RunHandler([this] { FormClose(); })) {
+  bool may_close = true;
+  if (started_ &&
+      !RunHandler([this, &may_close] { may_close = FormClose(); })) {
+    may_close = false;
+  }
+  if (may_close) {
     event->accept();
   } else {
     event->ignore();
   }
 }
 
-void TForm1::FormClose() {
+bool TForm1::FormClose() {
   if (DictionaryModified &&
       dialogs_->AskYesNo(QString::fromUtf8(kSaveDictionaryQuestion))) {
+    const BusyCursor busy;
     SaveDictionaryFile(RequireDictionary());
+    // On disk now: a close that fails at a later step and is tried again
+    // does not ask about these changes again.
+    DictionaryModified = false;
   }
   SaveMissingWords();
-  SaveEditorText(kEditorTextFileName, lines_.Text());
+  return SaveEditorTextAtClose(lines_.Text(), *dialogs_, kEditorTextFileName);
 }
 
 void TForm1::WebBrowser1DocumentComplete() {
-  // Anything named "Tmp.txt", a folder too, is read, so that one which
-  // cannot be read is reported instead of silently skipped.
-  std::error_code error;
-  if (std::filesystem::exists(kEditorTextFileName, error)) {
-    const std::u16string text = LoadEditorText(kEditorTextFileName);
-    if (text != lines_.Text()) lines_.SetText(text);
-  }
-  AnnotateAndShow(lines_.LineText(0), *this);
+  // "Tmp.txt" has been in the editor since FormCreate. What the user did in
+  // the editor before the page was ready was annotated into the waiting
+  // page, which shows it now; otherwise the first line is shown. After an
+  // unreadable "Tmp.txt" nothing is.
+  if (input_before_ready_ || !text_restored_) return;
+  Annotate(lines_.LineText(0));
+}
+
+void TForm1::NoteEarlyInput() {
+  if (shown_ && !web_browser1_->IsPageReady()) input_before_ready_ = true;
+}
+
+void TForm1::Annotate(std::u16string_view text) {
+  shown_text_ = text;
+  AnnotateAndShow(text, *this);
 }
 
 void TForm1::Memo1Change() {
-  AnnotateAndShow(lines_.LineText(lines_.Caret().line), *this);
+  NoteEarlyInput();
+  Annotate(lines_.LineText(lines_.Caret().line));
 }
 
 void TForm1::Memo1KeyDown(int key) {
@@ -234,6 +270,7 @@ void TForm1::Memo1KeyDown(int key) {
   // caret then jumps to the line above, Right at a line's end shows the whole
   // line, and with Ctrl (a word at a time) the view still follows one
   // character. Reading the caret after the move would change all of these.
+  NoteEarlyInput();
   const CaretPosition caret = lines_.Caret();
   std::u16string text;
   switch (key) {
@@ -253,15 +290,21 @@ void TForm1::Memo1KeyDown(int key) {
     default:
       return;
   }
-  AnnotateAndShow(text, *this);
+  Annotate(text);
+}
+
+void TForm1::Memo1KeySelect() {
+  NoteEarlyInput();
+  Annotate(lines_.SelectedText());
 }
 
 void TForm1::Memo1MouseUp() {
+  NoteEarlyInput();
   std::u16string selected = lines_.SelectedText();
   if (!selected.empty()) {
-    AnnotateAndShow(selected, *this);
+    Annotate(selected);
   } else {
-    AnnotateAndShow(lines_.LineText(lines_.Caret().line), *this);
+    Annotate(lines_.LineText(lines_.Caret().line));
   }
 }
 
@@ -280,9 +323,13 @@ void TForm1::Memo1DblClick() {
 }
 
 void TForm1::Button1Click() {
-  if (AddOrModifyEntry(panel1_->Word(), panel1_->Transcription())) {
-    panel1_->ClearFields();
-  }
+  const std::u16string word = panel1_->Word();
+  const std::u16string transcription = panel1_->Transcription();
+  if (!AddOrModifyEntry(word, transcription)) return;
+  panel1_->ClearFields();
+  panel1_->ConfirmStored(PrepareEntryWord(TrimControl(word)),
+                         TrimControl(transcription));
+  Annotate(std::u16string(shown_text_));
 }
 
 void TForm1::LinkLabel1LinkClick(const QString& link) {
@@ -308,9 +355,43 @@ void TForm1::RunCommand(Command command) {
   });
 }
 
-void TForm1::CreateDataExecute() { CreateData(*this, *this); }
+void TForm1::CreateDataExecute() {
+  const BusyCursor busy;
+  if (!CreateData(*this, *this).imported) {
+    ReportMissingList(kCreateDataListFileName);
+    return;
+  }
+  // The rebuilt file is the dictionary now: the window works with it from
+  // here on (edits not saved before were replaced with the rest), and a
+  // close has nothing left to save over it.
+  Dictionary = LoadStartupDictionary();
+  DictionaryModified = false;
+  ShowNotationSymbols();
+}
 
-void TForm1::AppDataExecute() { AppData(*this, *this); }
+void TForm1::ShowNotationSymbols() {
+  panel1_->Palette()->SetSymbols(
+      NotationSymbols(DetectNotation(Dictionary.get())));
+}
+
+void TForm1::AppDataExecute() {
+  const BusyCursor busy;
+  if (!AppData(*this, *this).imported) {
+    ReportMissingList(kAppDataListFileName);
+    return;
+  }
+  // The whole dictionary, edits before the merge included, is on disk now.
+  DictionaryModified = false;
+}
+
+void TForm1::ReportMissingList(const char* list_file) {
+  std::error_code error;
+  const std::filesystem::path folder = std::filesystem::current_path(error);
+  dialogs_->ShowMessage(
+      QString::fromUtf8("找不到词表文件 \"%1\", 没有导入任何内容。\n"
+                        "它应在文件夹 \"%2\" 中。")
+          .arg(QString::fromUtf8(list_file), FromPath(folder)));
+}
 
 void TForm1::ToJsonExecute() { ExportJson(*this, *this); }
 

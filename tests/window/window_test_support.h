@@ -13,6 +13,7 @@
 #include <deque>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <iterator>
 #include <memory>
 #include <string>
@@ -66,12 +67,14 @@ inline void WriteDictionaryFile(const std::vector<std::u16string>& lines) {
 
 // What the window showed in its boxes, in order.
 struct ShownBox {
-  enum Kind { kError, kMessage, kQuestion } kind;
+  enum Kind { kError, kMessage, kQuestion, kFailedSave, kFileDialog } kind;
   QString text;
 };
 
 // Dialogs that record every box instead of waiting for a click; questions
-// are answered from `answers`, Yes when none is left.
+// are answered from `answers`, Yes when none is left; a failed save from
+// `save_choices` (Cancel when none is left); a file dialog from
+// `file_names` (cancelled when none is left).
 class RecordingDialogs final : public Dialogs {
  public:
   void ShowError(const QString& message) override {
@@ -87,9 +90,28 @@ class RecordingDialogs final : public Dialogs {
     answers.pop_front();
     return answer;
   }
+  FailedSaveChoice AskAfterFailedSave(const QString& message) override {
+    boxes.push_back({ShownBox::kFailedSave, ErrorBoxText(message)});
+    if (before_failed_save_answer) before_failed_save_answer();
+    if (save_choices.empty()) return FailedSaveChoice::kCancel;
+    const FailedSaveChoice choice = save_choices.front();
+    save_choices.pop_front();
+    return choice;
+  }
+  QString AskSaveFileName(const QString& suggested) override {
+    boxes.push_back({ShownBox::kFileDialog, suggested});
+    if (file_names.empty()) return QString();
+    const QString name = file_names.front();
+    file_names.pop_front();
+    return name;
+  }
 
   std::vector<ShownBox> boxes;
   std::deque<bool> answers;
+  std::deque<FailedSaveChoice> save_choices;
+  std::deque<QString> file_names;
+  // Runs while the failed-save box is open, before its answer.
+  std::function<void()> before_failed_save_answer;
 };
 
 // An AnnotationView that keeps what it was given, to learn what the engine
