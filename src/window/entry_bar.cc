@@ -30,6 +30,8 @@ QLineEdit* NewField(const char* name, const QFont& font, const char* hint,
   field->setObjectName(QString::fromLatin1(name));
   field->setFont(font);
   field->setFixedWidth(kFieldWidth);
+  // Both fields take the bar's height, which the taller font sets.
+  field->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Expanding);
   field->setPlaceholderText(QString::fromUtf8(hint));
   field->setText(QString::fromLatin1(name));
   return field;

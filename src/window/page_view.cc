@@ -15,6 +15,9 @@ namespace orvane {
 namespace {
 
 constexpr char kPageMimeType[] = "text/html;charset=utf-8";
+// A drag resizes the view many times; the page is drawn anew once the size
+// has stayed this long.
+constexpr int kRedrawDelayMilliseconds = 100;
 
 // The view's page: refuses every navigation except the one it is told to
 // expect, so the element "return" is always there.
@@ -69,7 +72,11 @@ PageView::PageView(QWidget* parent)
     : QWebEngineView(parent),
       // The page lives in the program for its whole run; no copy is made.
       page_bytes_(QByteArray::fromRawData(
-          PageBytes().data(), static_cast<qsizetype>(PageBytes().size()))) {
+          PageBytes().data(), static_cast<qsizetype>(PageBytes().size()))),
+      redraw_timer_(new QTimer(this)) {
+  redraw_timer_->setSingleShot(true);
+  redraw_timer_->setInterval(kRedrawDelayMilliseconds);
+  connect(redraw_timer_, &QTimer::timeout, this, &PageView::Redraw);
   setPage(new HeldPage(this));
   QWebEngineSettings* settings = page()->settings();
   settings->setAttribute(QWebEngineSettings::JavascriptEnabled, false);
@@ -143,6 +150,15 @@ void PageView::OnLoadingChanged(const QWebEngineLoadingInfo& info) {
     page_load_pending_ = false;
     emit Ready();
   }
+}
+
+void PageView::Redraw() {
+  if (page_ready_) SetReturnContent(last_fragment_);
+}
+
+void PageView::resizeEvent(QResizeEvent* event) {
+  QWebEngineView::resizeEvent(event);
+  redraw_timer_->start();
 }
 
 QWebEngineView* PageView::createWindow(QWebEnginePage::WebWindowType) {

@@ -2,6 +2,7 @@
 
 #include <QByteArray>
 #include <QString>
+#include <QTimer>
 #include <QUrl>
 #include <QWebEngineLoadingInfo>
 #include <QWebEngineView>
@@ -39,6 +40,11 @@ class PageView : public QWebEngineView {
   // True once the page that LoadPage put in has been loaded.
   bool IsPageReady() const { return page_ready_; }
 
+  // Puts the fragment shown last into the page again, so that the engine
+  // lays it out and paints it anew. Runs by itself shortly after the view
+  // has been resized.
+  void Redraw();
+
  signals:
   // The page that LoadPage put into the view has been loaded. Emitted once
   // per LoadPage; later completions of the engine do not emit it.
@@ -47,6 +53,7 @@ class PageView : public QWebEngineView {
  protected:
   QWebEngineView* createWindow(QWebEnginePage::WebWindowType type) override;
   void contextMenuEvent(QContextMenuEvent* event) override;
+  void resizeEvent(QResizeEvent* event) override;
 
  private:
   void PutPage();
@@ -56,6 +63,7 @@ class PageView : public QWebEngineView {
   const QByteArray page_bytes_;     // the page, PageBytes()
   bool page_load_pending_ = false;  // Ready is still to be emitted
   bool page_ready_ = false;
+  QTimer* redraw_timer_;                            // after a resize
   std::optional<QString> pending_fragment_;         // waits for the page
   QString last_fragment_ = QStringLiteral("\"\"");  // shown last
 };

@@ -2,7 +2,7 @@
 
 #include <QApplication>
 #include <QCloseEvent>
-#include <QDesktopServices>
+#include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -31,9 +31,11 @@
 #include "window/entry_bar.h"
 #include "window/fonts.h"
 #include "window/help_page.h"
+#include "window/help_window.h"
 #include "window/ipa_palette.h"
 #include "window/page_view.h"
 #include "window/qt_text.h"
+#include "window/window_layout.h"
 
 namespace orvane {
 namespace {
@@ -55,6 +57,7 @@ TForm1::TForm1(std::unique_ptr<Dialogs> dialogs, QWidget* parent)
   if (!dialogs_) dialogs_ = std::make_unique<MessageBoxDialogs>(this);
   setObjectName(QStringLiteral("Form1"));
   BuildControls();
+  help_ = new HelpOpener(this);
   lines_ = MemoLines(memo1_);
   ConnectHandlers();
 }
@@ -184,6 +187,7 @@ bool TForm1::FormCreate() {
     Dictionary.reset();
     return false;
   }
+  RestoreWindowLayout(*this, *splitter1_);
   RestoreEditorText();
   return true;
 }
@@ -220,6 +224,7 @@ void TForm1::closeEvent(QCloseEvent* event) {
     may_close = false;
   }
   if (may_close) {
+    if (started_) SaveWindowLayout(*this, *splitter1_);
     event->accept();
   } else {
     event->ignore();
@@ -333,8 +338,13 @@ void TForm1::Button1Click() {
 }
 
 void TForm1::LinkLabel1LinkClick(const QString& link) {
-  // Whether a browser could open it is not reported.
-  QDesktopServices::openUrl(QUrl(link));
+  const QUrl url(link);
+  if (url.isLocalFile() && !QFileInfo::exists(url.toLocalFile())) {
+    throw Error(QString::fromUtf8("找不到帮助文件 \"%1\"")
+                    .arg(url.toLocalFile())
+                    .toStdString());
+  }
+  help_->Open(url);
 }
 
 void TForm1::RunCommand(Command command) {

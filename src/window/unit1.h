@@ -18,6 +18,7 @@ class QSplitter;
 namespace orvane {
 
 class EntryBar;
+class HelpOpener;
 class PageView;
 
 // The window's title.
@@ -112,7 +113,7 @@ class TForm1 final : public QWidget,
   // The add-or-modify button (or Enter in a field): stores the fields' entry
   // in the dictionary, confirms it and redraws the view with it.
   void Button1Click();
-  // The help link: hands its address to the desktop.
+  // The help link: opens the page in a browser, else in a window of ours.
   void LinkLabel1LinkClick(const QString& link);
   // A command shortcut: runs the command's handler.
   void RunCommand(Command command);
@@ -149,6 +150,7 @@ class TForm1 final : public QWidget,
   QSplitter* splitter1_ = nullptr;
   TMemo* memo1_ = nullptr;
   EntryBar* panel1_ = nullptr;
+  HelpOpener* help_ = nullptr;
   MemoLines lines_{nullptr};
   std::u16string shown_text_;  // what the view shows annotated
   bool started_ = false;

@@ -4,7 +4,6 @@
 #include <unistd.h>
 
 #include <QApplication>
-#include <QDesktopServices>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
@@ -12,14 +11,17 @@
 #include <QPainter>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QSettings>
 #include <QSignalSpy>
 #include <QSplitter>
+#include <QStandardPaths>
 #include <QTest>
 #include <QTextBlock>
 #include <QTextLayout>
 #include <QTimer>
 #include <QToolButton>
 #include <QUrl>
+#include <QWebEngineView>
 #include <algorithm>
 #include <cmath>
 #include <filesystem>
@@ -38,9 +40,11 @@
 #include "window/dialogs.h"
 #include "window/fonts.h"
 #include "window/help_page.h"
+#include "window/help_window.h"
 #include "window/ipa_palette.h"
 #include "window/page_view.h"
 #include "window/shortcuts.h"
+#include "window/translations.h"
 #include "window/unit1.h"
 #include "window_test_support.h"
 
@@ -54,17 +58,6 @@ namespace {
 const std::vector<std::u16string> kTestDictionary = {
     u"the=ðə",  u"cat=kæt",    u"sat=sæt",     u"on=ɑn",    u"mat=mæt",
     u"dog=dɔɡ", u"quick=kwɪk", u"brown=braʊn", u"fox=fɑks", u"welcome=ˈwɛlkəm",
-};
-
-// Receives the addresses the window hands to the desktop.
-class UrlCatcher final : public QObject {
-  Q_OBJECT
-
- public slots:
-  void Open(const QUrl& url) { urls << url; }
-
- public:
-  QList<QUrl> urls;
 };
 
 class Form1Test : public QObject {
@@ -160,6 +153,7 @@ class Form1Test : public QObject {
     Dictionary.reset();
     DictionaryModified = false;
     directory_ = std::make_unique<ScopedWorkingDirectory>();
+    QSettings().clear();
     // No bundled dictionary unless a test writes one there.
     qputenv("ORVANE_SHARE", QDir::current().filePath("share").toLocal8Bit());
     WriteDictionaryFile(kTestDictionary);
@@ -1229,16 +1223,47 @@ class Form1Test : public QObject {
     QVERIFY(Shown().contains(QString::fromUtf16(u"\U0001F600")));
   }
 
+  // The link hands the shipped page to the desktop; when no browser takes
+  // it, the page opens in a window of our own.
+  void HelpLinkOpensTheShippedPage_data() {
+    QTest::addColumn<int>("browser");  // 1 takes it, 0 refuses, -1 no xdg-open
+    QTest::newRow("a browser takes it") << 1;
+    QTest::newRow("no browser") << 0;
+    QTest::newRow("no xdg-open at all") << -1;
+  }
   void HelpLinkOpensTheShippedPage() {
+    QFETCH(int, browser);
     StartForm();
-    UrlCatcher catcher;
-    QDesktopServices::setUrlHandler("file", &catcher, "Open");
+    auto* opener = form_->findChild<HelpOpener*>("HelpOpener");
+    QList<QUrl> handed;
+    if (browser >= 0) {
+      opener->SetLauncher([&](const QUrl& url, std::function<void(bool)> done) {
+        handed << url;
+        done(browser == 1);
+      });
+    }
+    const QByteArray path = qgetenv("PATH");
+    if (browser < 0) qputenv("PATH", QDir::current().path().toLocal8Bit());
     QLabel* link = form_->findChild<QLabel*>("LinkLabel1");
     QTest::mouseClick(link, Qt::LeftButton, {}, link->rect().center());
-    QDesktopServices::unsetUrlHandler("file");
-    QCOMPARE(catcher.urls.size(), 1);
-    QCOMPARE(catcher.urls[0], HelpPageUrl());
-    QCOMPARE(catcher.urls[0].fileName(), QString(kHelpPageFileName));
+    qputenv("PATH", path);
+
+    if (browser >= 0) {
+      QCOMPARE(handed, QList<QUrl>{HelpPageUrl()});
+      QCOMPARE(handed[0].fileName(), QString(kHelpPageFileName));
+    }
+    if (browser == 1) {
+      QTest::qWait(100);
+      QCOMPARE(opener->HelpWindow(), nullptr);
+      return;
+    }
+    QTRY_VERIFY(opener->HelpWindow() != nullptr);
+    QWebEngineView* help = opener->HelpWindow();
+    QTRY_VERIFY(help->isVisible());
+    QVERIFY(help->isWindow());
+    QTRY_COMPARE_WITH_TIMEOUT(help->title(), QString("Orvane — usage help"),
+                              20000);
+    QCOMPARE(help->url(), HelpPageUrl());
   }
 
   void SplitterCollapsesTheEditorAndKeepsTheView() {
@@ -1269,6 +1294,52 @@ class Form1Test : public QObject {
     QCOMPARE(Memo()->height(), memo_height);
     QCOMPARE(form_->width() - link->geometry().left(), link_right);
   }
+
+  // After a resize the view lays the page out for its new width and draws
+  // the content again.
+  void ResizingRedrawsTheView() {
+    StartForm();
+    SetEditorText(u"the quick brown fox");
+    RunScript(View(), QStringLiteral(
+                          "window.redraws=0;new MutationObserver(function(){"
+                          "window.redraws++;}).observe(document.getElementById("
+                          "\"return\"),{childList:true});"));
+    form_->resize(form_->width() + 150, form_->height() + 40);
+    QTRY_COMPARE(RunScript(View(), "String(window.redraws)"), QString("1"));
+    QCOMPARE(RunScript(View(), "String(window.innerWidth)"),
+             QString::number(View()->width()));
+    QCOMPARE(Shown(), Expected(u"the quick brown fox"));
+  }
+
+  // Size, place and splitter come back at the next start.
+  void LayoutIsKeptBetweenRuns() {
+    StartForm();
+    form_->setGeometry(60, 80, 800, 520);
+    auto* splitter = form_->findChild<QSplitter*>("Splitter1");
+    splitter->setSizes({300, 120});
+    QTRY_COMPARE(splitter->sizes().at(1), 120);
+    const QRect geometry = form_->geometry();
+    const QList<int> sizes = splitter->sizes();
+    QVERIFY(form_->close());
+    form_.reset();
+
+    StartForm();
+    QCOMPARE(form_->geometry().size(), geometry.size());
+    QCOMPARE(form_->findChild<QSplitter*>("Splitter1")->sizes(), sizes);
+  }
+
+  // Qt's own buttons speak Chinese, as the rest of the window does.
+  void StandardButtonsAreChinese() {
+    QMessageBox box(QMessageBox::Question, "", "",
+                    QMessageBox::Yes | QMessageBox::No);
+    QVERIFY2(box.button(QMessageBox::Yes)
+                 ->text()
+                 .startsWith(QString::fromUtf8("是")),
+             qPrintable(box.button(QMessageBox::Yes)->text()));
+    QVERIFY(box.button(QMessageBox::No)
+                ->text()
+                .startsWith(QString::fromUtf8("否")));
+  }
 };
 
 }  // namespace
@@ -1280,6 +1351,11 @@ int main(int argc, char** argv) {
   QApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
   QApplication app(argc, argv);
   QApplication::setQuitOnLastWindowClosed(false);
+  // Settings go to a folder of Qt's for tests, not the user's.
+  QStandardPaths::setTestModeEnabled(true);
+  QApplication::setOrganizationName("OrvaneTest");
+  QApplication::setApplicationName("OrvaneTest");
+  orvane::InstallQtTranslations(app);
   orvane::InstallFontSubstitutes();
   orvane::testing::Form1Test test;
   return QTest::qExec(&test, argc, argv);
