@@ -10,8 +10,10 @@ packages=(
   # Tests, benchmarks and fuzzers
   googletest libgtest-dev libgmock-dev libbenchmark-dev libsimdjson-dev
   clang libclang-rt-14-dev
-  # The window: Qt 6 with WebEngine, a virtual display for its tests
-  qt6-base-dev qt6-webengine-dev libgl-dev xvfb xauth
+  # The window: Qt 6 with WebEngine and Qt's own translations; a virtual
+  # display, a window manager and X tools for its tests
+  qt6-base-dev qt6-webengine-dev qt6-translations-l10n libgl-dev xvfb xauth
+  openbox xdotool wmctrl
   # Fonts: IPA and Chinese text
   fonts-dejavu-core fonts-sil-charis fonts-noto-cjk
 )
