@@ -1,6 +1,9 @@
 #include "window/dictionary_start.h"
 
 #include <QCoreApplication>
+#include <QEventLoop>
+#include <chrono>
+#include <future>
 #include <string>
 
 #include "common/error.h"
@@ -49,6 +52,20 @@ bool OfferBundledDictionary(const QString& reason, Dialogs& dialogs) {
   }
 }
 
+// LoadStartupDictionary on a worker thread, while this thread keeps
+// dispatching events: the web engine's start-up runs on them, so the page
+// and the dictionary load side by side. The window is not shown yet, so no
+// input arrives; the load's error is thrown here.
+std::unique_ptr<JsonValue> LoadWhileEventsRun() {
+  std::future<std::unique_ptr<JsonValue>> loaded =
+      std::async(std::launch::async, [] { return LoadStartupDictionary(); });
+  while (loaded.wait_for(std::chrono::milliseconds(1)) !=
+         std::future_status::ready) {
+    QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+  }
+  return loaded.get();
+}
+
 }  // namespace
 
 bool LoadDictionaryAtStart(Dialogs& dialogs) {
@@ -57,7 +74,7 @@ bool LoadDictionaryAtStart(Dialogs& dialogs) {
     return false;
   }
   try {
-    Dictionary = LoadStartupDictionary();
+    Dictionary = LoadWhileEventsRun();
     return true;
   } catch (const Error& error) {
     Dictionary.reset();

@@ -14,7 +14,9 @@ namespace orvane {
 //   starts with a copy of the bundled one, then says where the old file
 //   went; No ends. When no usable bundled dictionary is there, an error
 //   says so and the program ends. The file is never deleted.
-// Every failure is shown through `dialogs`; nothing throws.
+// Every failure is shown through `dialogs`; nothing throws. The event loop
+// runs while the file loads (without user input), so events of the window
+// may be handled before this returns.
 bool LoadDictionaryAtStart(Dialogs& dialogs);
 
 }  // namespace orvane

@@ -189,6 +189,10 @@ bool TForm1::FormCreate() {
   }
   RestoreWindowLayout(*this, *splitter1_);
   RestoreEditorText();
+  // The page may have become ready while the dictionary loaded.
+  if (web_browser1_->IsPageReady()) {
+    RunHandler([this] { WebBrowser1DocumentComplete(); });
+  }
   return true;
 }
 
@@ -249,7 +253,8 @@ void TForm1::WebBrowser1DocumentComplete() {
   // the editor before the page was ready was annotated into the waiting
   // page, which shows it now; otherwise the first line is shown. After an
   // unreadable "Tmp.txt" nothing is.
-  if (input_before_ready_ || !text_restored_) return;
+  // Before FormCreate is done, it runs this itself at its end.
+  if (!started_ || input_before_ready_ || !text_restored_) return;
   Annotate(lines_.LineText(0));
 }
 
