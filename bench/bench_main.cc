@@ -87,13 +87,5 @@ const std::vector<RatioSpec>& Ratios() {
 }  // namespace orvane::bench
 
 int main(int argc, char** argv) {
-  benchmark::Initialize(&argc, argv);
-  if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
-  orvane::bench::RatioReporter reporter;
-  benchmark::RunSpecifiedBenchmarks(&reporter);
-  const int missed = reporter.PrintTable(orvane::bench::Ratios(), std::cout);
-  std::cout << (missed == 0 ? "All measured targets met.\n"
-                            : std::to_string(missed) + " target(s) missed.\n");
-  benchmark::Shutdown();
-  return 0;
+  return orvane::bench::RunBenchmarksWithRatios(argc, argv);
 }

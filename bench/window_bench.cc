@@ -284,13 +284,5 @@ int main(int argc, char** argv) {
     return orvane::bench::RunChild(argv[2], argc, argv);
   }
   QCoreApplication app(argc, argv);
-  benchmark::Initialize(&argc, argv);
-  if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
-  orvane::bench::RatioReporter reporter;
-  benchmark::RunSpecifiedBenchmarks(&reporter);
-  const int missed = reporter.PrintTable(orvane::bench::Ratios(), std::cout);
-  std::cout << (missed == 0 ? "All measured targets met.\n"
-                            : std::to_string(missed) + " target(s) missed.\n");
-  benchmark::Shutdown();
-  return 0;
+  return orvane::bench::RunBenchmarksWithRatios(argc, argv);
 }
