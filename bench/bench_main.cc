@@ -5,7 +5,6 @@
 
 #include <benchmark/benchmark.h>
 
-#include <iostream>
 
 #include "ratio_table.h"
 
