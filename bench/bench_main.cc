@@ -5,7 +5,6 @@
 
 #include <benchmark/benchmark.h>
 
-
 #include "ratio_table.h"
 
 namespace orvane::bench {
