@@ -60,17 +60,20 @@ const std::vector<RatioSpec>& Ratios() {
        {"SaveDictionaryFile", ""},
        2.5,
        false},
+      // Import and merge gain what closing with a save gains (at most 0.5x);
+      // reading the word list is untouched by the packing and keeps the
+      // import near 0.35x.
       {"CreateData (import)",
        "the same steps packed with zlib level 9",
        {"CreateData", ""},
        {"CreateDataZlib", ""},
-       0.35,
+       0.5,
        false},
       {"AppData (merge)",
        "the same steps packed with zlib level 9",
        {"AppData", ""},
        {"AppDataZlib", ""},
-       0.35,
+       0.5,
        false},
       {"Memory held by the loaded tree (bytes)",
        "compact JSON text (bytes)",
