@@ -5,9 +5,9 @@
 
 namespace orvane {
 
-// The page the view shows: 672 bytes of UTF-8 with a byte-order mark and
+// The page the view shows: 817 bytes of UTF-8 with a byte-order mark and
 // CR LF line ends, whose element "return" takes the annotated fragments.
-// The window carries the same file as its resource "Resource_1".
+// The window puts these bytes into its view as the page "Resource_1".
 std::string_view PageBytes();
 
 // The page with `fragment` as the content of its element "return", as a

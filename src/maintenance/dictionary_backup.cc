@@ -54,7 +54,13 @@ std::filesystem::path MoveToBackup(const std::filesystem::path& file,
 std::filesystem::path ReplaceDictionaryFile(const JsonValue& tree,
                                             const LocalClock& clock,
                                             const std::filesystem::path& path) {
-  StagedFile staged(path, DictionaryFileBytes(tree));
+  return ReplaceDictionaryFileBytes(DictionaryFileBytes(tree), clock, path);
+}
+
+std::filesystem::path ReplaceDictionaryFileBytes(
+    std::string_view bytes, const LocalClock& clock,
+    const std::filesystem::path& path) {
+  StagedFile staged(path, bytes);
   const std::filesystem::path backup = MoveToBackup(staged.target(), clock());
   try {
     staged.Commit();

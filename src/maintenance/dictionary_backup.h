@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <functional>
 #include <string>
+#include <string_view>
 
 #include "dictionary/dictionary_file.h"
 #include "dictionary/json_value.h"
@@ -43,6 +44,11 @@ std::filesystem::path MoveToBackup(const std::filesystem::path& file,
 // aside, and zlib's text when compression fails.
 std::filesystem::path ReplaceDictionaryFile(
     const JsonValue& tree, const LocalClock& clock = SystemLocalTime,
+    const std::filesystem::path& path = kDictionaryFileName);
+
+// ReplaceDictionaryFile with the new file's `bytes` as they are.
+std::filesystem::path ReplaceDictionaryFileBytes(
+    std::string_view bytes, const LocalClock& clock = SystemLocalTime,
     const std::filesystem::path& path = kDictionaryFileName);
 
 }  // namespace orvane

@@ -4,6 +4,7 @@
 #include <QtGlobal>
 
 #include "window/fonts.h"
+#include "window/translations.h"
 #include "window/unit1.h"
 
 int main(int argc, char** argv) {
@@ -11,8 +12,11 @@ int main(int argc, char** argv) {
   if (geteuid() == 0) qputenv("QTWEBENGINE_DISABLE_SANDBOX", "1");
   QApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
   QApplication app(argc, argv);
+  QApplication::setOrganizationName(
+      QString::fromUtf8(orvane::kApplicationTitle));
   QApplication::setApplicationName(
       QString::fromUtf8(orvane::kApplicationTitle));
+  orvane::InstallQtTranslations(app);
   orvane::InstallFontSubstitutes();
 
   orvane::TForm1 form;

@@ -7,7 +7,7 @@ namespace {
 
 TEST(PageTest, CarriesThePageFileAsItIs) {
   const std::string_view page = PageBytes();
-  ASSERT_EQ(page.size(), 672u);
+  ASSERT_EQ(page.size(), 817u);
   EXPECT_EQ(page.substr(0, 10), std::string_view("\xEF\xBB\xBF<html>\r"));
   EXPECT_EQ(page.substr(page.size() - 9), "</html>\r\n");
 }

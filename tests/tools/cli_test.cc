@@ -6,6 +6,7 @@
 #include <zlib.h>
 
 #include "guesser/spelling_to_sound.h"
+#include "annotation/page.h"
 #include "support/temp_dir.h"
 
 namespace orvane {
@@ -256,7 +257,8 @@ TEST(CliAnnotateTest, PagePutsTheFragmentIntoTheReturnElement) {
   EXPECT_THAT(result.out, ::testing::EndsWith(
                               std::string("<div id=\"return\">") + kBoneRuby +
                               "</div>\r\n</body>\r\n</html>\r\n"));
-  EXPECT_EQ(result.out.size(), 672 + std::string(kBoneRuby).size());
+  EXPECT_EQ(result.out.size(),
+            PageBytes().size() + std::string(kBoneRuby).size());
 }
 
 TEST(CliAnnotateTest, MergesMissingWordsWhenTheLogIsOn) {
