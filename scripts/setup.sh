@@ -9,6 +9,9 @@ packages=(
   # Tests, benchmarks and fuzzers
   googletest libgtest-dev libgmock-dev libbenchmark-dev libsimdjson-dev
   clang libclang-rt-14-dev
+  # Kills at chosen system calls and watching file flushes (CliKillTest,
+  # CliFlushTest)
+  strace
   # The window: Qt 6 with WebEngine, a virtual display for its tests
   qt6-base-dev qt6-webengine-dev libgl-dev xvfb xauth
   # Fonts: IPA and Chinese text
