@@ -10,7 +10,6 @@
 #include <algorithm>
 #include <cstdlib>
 #include <filesystem>
-#include <regex>
 #include <sstream>
 #include <thread>
 
@@ -59,7 +58,13 @@ void StartWith(const Entries& words) {
 // The issue this guards against: two shell loops of adds on one directory
 // kept 203 of 400 words, as each add wrote back the file it had read.
 TEST(CliConcurrencyTest, TwoLoopsOfAddsKeepEveryWord) {
+#if defined(__SANITIZE_ADDRESS__)
+  // Each sanitized program takes several times as long to start; fewer
+  // adds still overlap, and the run stays short.
+  constexpr int kAddsPerLoop = 50;
+#else
   constexpr int kAddsPerLoop = 200;
+#endif
   ScopedWorkingDirectory dir;
   StartWith({"cat"});
   const auto loop = [](char prefix, int* failures) {
@@ -313,23 +318,27 @@ TEST(CliFlushTest, EveryRenameIsFollowedByAFlushOfTheDirectory) {
                   command.args, "the zebra");
     ASSERT_EQ(run.status, 0) << run.err;
 
-    const std::regex rename(R"re(^rename\w*\(.*"([^"/]+)"\)\s+= 0)re");
-    const std::regex flush("^fsync\\(\\d+<" + folder + ">\\)\\s+= 0");
+    // Lines such as: rename("./.Dict.dat.AbC123", "Dict.dat") = 0
+    // and fsync(4</tmp/orvane-test-XyZ123>) = 0.
+    const std::string directory = "<" + folder + ">)";
     std::istringstream lines(run.err);
     std::string line, pending;
-    int renames = 0;
+    std::vector<std::string> renamed;
     while (std::getline(lines, line)) {
-      std::smatch match;
-      if (std::regex_search(line, match, rename)) {
+      if (!line.ends_with("= 0")) continue;
+      if (line.starts_with("rename")) {
         EXPECT_EQ(pending, "") << "renamed without a flush between";
-        pending = match[1];
-        ++renames;
-      } else if (std::regex_search(line, flush)) {
+        const size_t end = line.rfind('"');
+        const size_t begin = line.rfind('"', end - 1) + 1;
+        pending = line.substr(begin, end - begin);
+        renamed.push_back(pending);
+      } else if (line.starts_with("fsync(") &&
+                 line.find(directory) != std::string::npos) {
         pending.clear();
       }
     }
     if (command.file == nullptr) continue;
-    EXPECT_GE(renames, 1) << run.err;
+    EXPECT_THAT(renamed, ::testing::Contains(command.file)) << run.err;
     EXPECT_EQ(pending, "") << "the last rename was not flushed\n" << run.err;
   }
 }
