@@ -13,6 +13,9 @@ packages=(
   # Tests, benchmarks and fuzzers
   googletest libgtest-dev libgmock-dev libbenchmark-dev libsimdjson-dev
   clang libclang-rt-14-dev
+  # Kills at chosen system calls and watching file flushes (CliKillTest,
+  # CliFlushTest)
+  strace
   # The window: Qt 6 with WebEngine and Qt's own translations; a virtual
   # display, a window manager and X tools for its tests
   qt6-base-dev qt6-webengine-dev qt6-translations-l10n libgl-dev xvfb xauth

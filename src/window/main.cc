@@ -1,15 +1,15 @@
-#include <unistd.h>
-
 #include <QApplication>
 #include <QtGlobal>
 
+#include "common/platform.h"
 #include "window/fonts.h"
 #include "window/translations.h"
 #include "window/unit1.h"
 
 int main(int argc, char** argv) {
   // Chromium refuses to start its sandbox as root; only then is it off.
-  if (geteuid() == 0) qputenv("QTWEBENGINE_DISABLE_SANDBOX", "1");
+  if (orvane::platform::RunsAsSuperuser())
+    qputenv("QTWEBENGINE_DISABLE_SANDBOX", "1");
   QApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
   QApplication app(argc, argv);
   QApplication::setOrganizationName(

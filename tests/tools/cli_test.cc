@@ -8,21 +8,17 @@
 #include "guesser/spelling_to_sound.h"
 #include "annotation/page.h"
 #include "support/temp_dir.h"
+#include "tools/cli_runner.h"
 
 namespace orvane {
 namespace {
 
+using ::orvane::testing::Cli;
 using ::orvane::testing::Listing;
 using ::orvane::testing::ProgramResult;
 using ::orvane::testing::ReadBytes;
-using ::orvane::testing::RunProgram;
 using ::orvane::testing::ScopedWorkingDirectory;
 using ::orvane::testing::WriteBytes;
-
-ProgramResult Cli(const std::vector<std::string>& args,
-                  std::string_view input = {}) {
-  return RunProgram(ORVANE_CLI_PATH, args, input);
-}
 
 // A "Dict.dat" as another program writes it: its own member order, its own
 // compression level, the exact layout.

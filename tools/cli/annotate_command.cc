@@ -31,7 +31,7 @@ int AnnotateCommand(const Args& args) {
 
   // What the window does at start-up, then one annotation of the whole
   // text, then the merge of the missing words it does when it closes.
-  Dictionary = LoadStartupDictionary();
+  Dictionary = LoadDictionary();
   StartMissingWordLog();
   const std::u16string text = ReadInputText(file);
   FragmentView view;
