@@ -44,6 +44,14 @@ class HeldPage final : public QWebEnginePage {
   QUrl accepted_url_;
 };
 
+// The page of `style`. It lives in the program for its whole run; no copy
+// is made.
+QByteArray PageByteArray(PageStyle style) {
+  const std::string_view bytes = PageBytes(style);
+  return QByteArray::fromRawData(bytes.data(),
+                                 static_cast<qsizetype>(bytes.size()));
+}
+
 }  // namespace
 
 QString JsStringLiteral(std::u16string_view text) {
@@ -68,11 +76,10 @@ QString JsStringLiteral(std::u16string_view text) {
   return literal;
 }
 
-PageView::PageView(QWidget* parent)
+PageView::PageView(QWidget* parent, PageStyle style)
     : QWebEngineView(parent),
-      // The page lives in the program for its whole run; no copy is made.
-      page_bytes_(QByteArray::fromRawData(
-          PageBytes().data(), static_cast<qsizetype>(PageBytes().size()))),
+      style_(style),
+      page_bytes_(PageByteArray(style)),
       redraw_timer_(new QTimer(this)) {
   redraw_timer_->setSingleShot(true);
   redraw_timer_->setInterval(kRedrawDelayMilliseconds);
@@ -100,6 +107,20 @@ PageView::PageView(QWidget* parent)
 void PageView::LoadPage() {
   page_ready_ = false;
   page_load_pending_ = true;
+  PutPage();
+}
+
+void PageView::SetPageStyle(PageStyle style) {
+  if (style == style_) return;
+  style_ = style;
+  page_bytes_ = PageByteArray(style);
+  if (!page_ready_ && !page_load_pending_) return;  // not loaded yet
+  // Put the new page in as if the engine had left the page: the fragment
+  // comes back once it is loaded, and Ready is not emitted again.
+  if (page_ready_) {
+    page_ready_ = false;
+    pending_fragment_ = last_fragment_;
+  }
   PutPage();
 }
 

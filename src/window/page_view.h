@@ -9,6 +9,8 @@
 #include <optional>
 #include <string_view>
 
+#include "annotation/page.h"
+
 namespace orvane {
 
 // `text` as a JavaScript string literal in double quotes: quote, backslash
@@ -26,7 +28,15 @@ class PageView : public QWebEngineView {
   Q_OBJECT
 
  public:
-  explicit PageView(QWidget* parent = nullptr);
+  // The view starts with the page of `style`.
+  explicit PageView(QWidget* parent = nullptr,
+                    PageStyle style = PageStyle::kReadable);
+
+  // Changes the look of the page: the page of `style` takes the place of
+  // the current one with the fragment it showed, without a new Ready. Before
+  // the first LoadPage it only chooses the page that LoadPage puts in.
+  void SetPageStyle(PageStyle style);
+  PageStyle page_style() const { return style_; }
 
   // Puts the page "Resource_1" into the view. The page is ready when Ready
   // is emitted.
@@ -60,7 +70,8 @@ class PageView : public QWebEngineView {
   void OnLoadingChanged(const QWebEngineLoadingInfo& info);
   void SetReturnContent(const QString& fragment_literal);
 
-  const QByteArray page_bytes_;     // the page, PageBytes()
+  PageStyle style_;
+  QByteArray page_bytes_;           // the page, PageBytes(style_)
   bool page_load_pending_ = false;  // Ready is still to be emitted
   bool page_ready_ = false;
   QTimer* redraw_timer_;                            // after a resize

@@ -5,8 +5,8 @@
 #include <stdlib.h>
 #include <zlib.h>
 
-#include "guesser/spelling_to_sound.h"
 #include "annotation/page.h"
+#include "guesser/spelling_to_sound.h"
 #include "support/temp_dir.h"
 #include "tools/cli_runner.h"
 
@@ -255,6 +255,15 @@ TEST(CliAnnotateTest, PagePutsTheFragmentIntoTheReturnElement) {
                               "</div>\r\n</body>\r\n</html>\r\n"));
   EXPECT_EQ(result.out.size(),
             PageBytes().size() + std::string(kBoneRuby).size());
+  // The classic page unless --readable (or --guess) asks for the other.
+  EXPECT_EQ(result.out, PageWithFragment(u"", PageStyle::kClassic)
+                            .insert(PageBytes().find("</div>"), kBoneRuby));
+  const ProgramResult readable =
+      Cli({"annotate", "--page", "--readable"}, "bone");
+  EXPECT_EQ(
+      readable.out,
+      PageWithFragment(u"", PageStyle::kReadable)
+          .insert(PageBytes(PageStyle::kReadable).find("</div>"), kBoneRuby));
 }
 
 TEST(CliAnnotateTest, MergesMissingWordsWhenTheLogIsOn) {

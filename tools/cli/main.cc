@@ -40,7 +40,7 @@ constexpr Command kCommands[] = {
     {"merge", "merge", orvane::cli::MergeCommand, Writes::kDictionary},
     {"export", "export", orvane::cli::ExportCommand, Writes::kFiles},
     {"words", "words [FILE]", orvane::cli::WordsCommand, Writes::kNothing},
-    {"annotate", "annotate [--page] [--guess] [FILE]",
+    {"annotate", "annotate [--page] [--readable] [--guess] [FILE]",
      orvane::cli::AnnotateCommand, Writes::kFiles},
     {"accent", "accent us|gb", orvane::cli::AccentCommand, Writes::kDictionary},
 };
