@@ -36,16 +36,31 @@ class DefaultCursorOnError final {
 
 }  // namespace
 
-void AnnotateAndShow(std::u16string_view text, AnnotationView& view) {
+void AnnotateAndShow(std::u16string_view text, AnnotationView& view,
+                     GuessSource* guesses) {
   DefaultCursorOnError cursor_guard(view);
   const WordList words = ExtractWords(text);
   if (words.size() > kQuietWordCount) view.SetBusyCursor();
-  const FoundList found = CollectTranscriptions(words);
-  view.ClearEditFields();
-  if (found.size() == 1) {
-    view.SetEditFields(found.front().word, found.front().transcription);
+  const FoundList found = CollectTranscriptions(words, guesses);
+  if (guesses == nullptr) {
+    view.ClearEditFields();
+    if (found.size() == 1) {
+      view.SetEditFields(found.front().word, found.front().transcription);
+    }
+    view.ShowStatus(BuildRubyMarkup(text, found));
+  } else {
+    // A guessed word also brings guesses for its partial forms ("UTF-8",
+    // "UTF", "8"), which the whole word hides: the fields follow what the
+    // view shows.
+    std::vector<size_t> shown;
+    const std::u16string fragment = BuildRubyMarkup(text, found, &shown);
+    view.ClearEditFields();
+    if (shown.size() == 1) {
+      const FoundEntry& entry = found[shown.front()];
+      view.SetEditFields(entry.word, entry.transcription);
+    }
+    view.ShowStatus(fragment);
   }
-  view.ShowStatus(BuildRubyMarkup(text, found));
   cursor_guard.Disarm();
   view.SetDefaultCursor();
 }

@@ -52,16 +52,21 @@ void AppendEscaped(std::u16string& out, std::u16string_view text,
 }
 
 // The ruby markup of a word and its transcription: the word, the
-// transcription and kMarkupOverhead code units of tags.
+// transcription and kMarkupOverhead code units of tags (kGuessOverhead for a
+// guess, whose opening tag carries kGuessClass and says it is a guess).
 constexpr std::u16string_view kMarkupOpen = u"<ruby><rb>";
+constexpr std::u16string_view kGuessOpen =
+    u"<ruby class=\"guess\" title=\"猜测的读音 (guessed)\"><rb>";
 constexpr std::u16string_view kMarkupMiddle = u"</rb><rp>(</rp><rt>";
 constexpr std::u16string_view kMarkupClose = u"</rt><rp>)</rp></ruby>";
 constexpr size_t kMarkupOverhead =
     kMarkupOpen.size() + kMarkupMiddle.size() + kMarkupClose.size();
+constexpr size_t kGuessOverhead =
+    kGuessOpen.size() + kMarkupMiddle.size() + kMarkupClose.size();
 
 void AppendMarkup(std::u16string& out, std::u16string_view word,
-                  std::u16string_view transcription, bool rules) {
-  out += kMarkupOpen;
+                  std::u16string_view transcription, bool guessed, bool rules) {
+  out += guessed ? kGuessOpen : kMarkupOpen;
   out += word;
   out += kMarkupMiddle;
   AppendEscaped(out, transcription, rules);
@@ -147,14 +152,14 @@ Occurrences ClaimOccurrences(std::u16string_view text, const FoundList& found,
 }  // namespace
 
 std::u16string RubyMarkup(std::u16string_view word,
-                          std::u16string_view transcription) {
+                          std::u16string_view transcription, bool guessed) {
   std::u16string markup;
-  AppendMarkup(markup, word, transcription, /*rules=*/false);
+  AppendMarkup(markup, word, transcription, guessed, /*rules=*/false);
   return markup;
 }
 
-std::u16string BuildRubyMarkup(std::u16string_view text,
-                               const FoundList& found) {
+std::u16string BuildRubyMarkup(std::u16string_view text, const FoundList& found,
+                               std::vector<size_t>* shown) {
   // Places are counted in 32 bits; such a text would take 8 GiB.
   if (text.size() > std::numeric_limits<uint32_t>::max()) {
     throw Error("The text is too long to annotate.");
@@ -164,8 +169,15 @@ std::u16string BuildRubyMarkup(std::u16string_view text,
   // Room for the text and the markup around every occurrence, so that the
   // fragment grows once.
   size_t size = text.size();
+  std::vector<bool> listed(shown != nullptr ? found.size() : 0);
   for (const Occurrence& occurrence : occurrences) {
-    size += kMarkupOverhead + found[occurrence.entry].transcription.size();
+    const FoundEntry& entry = found[occurrence.entry];
+    size += (entry.guessed ? kGuessOverhead : kMarkupOverhead) +
+            entry.transcription.size();
+    if (shown != nullptr && !listed[occurrence.entry]) {
+      listed[occurrence.entry] = true;
+      shown->push_back(occurrence.entry);
+    }
   }
   std::u16string fragment;
   fragment.reserve(size);
@@ -173,9 +185,10 @@ std::u16string BuildRubyMarkup(std::u16string_view text,
   for (const auto& [start, entry] : occurrences) {
     AppendEscaped(fragment, text.substr(pos, start - pos));
     // Transcriptions may hold line breaks too; the rule applies to them.
-    AppendMarkup(fragment, found[entry].word, found[entry].transcription,
-                 /*rules=*/true);
-    pos = start + found[entry].word.size();
+    const FoundEntry& found_entry = found[entry];
+    AppendMarkup(fragment, found_entry.word, found_entry.transcription,
+                 found_entry.guessed, /*rules=*/true);
+    pos = start + found_entry.word.size();
   }
   AppendEscaped(fragment, text.substr(pos));
   return fragment;

@@ -1,7 +1,9 @@
 #pragma once
 
+#include <cstddef>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "annotation/transcription_lookup.h"
 
@@ -18,11 +20,23 @@ namespace orvane {
 // boundaries, and the different lengths of the found words; never in
 // proportion to the longest found word. Throws Error for a text of 2^32
 // code units or more.
-std::u16string BuildRubyMarkup(std::u16string_view text,
-                               const FoundList& found);
+//
+// A guessed entry's ruby element opens as
+//   <ruby class="guess" title="猜测的读音 (guessed)">
+// and is otherwise the same. With `shown`, the indices of the entries that
+// annotate at least one occurrence are appended to it, each once, in the
+// order of their first occurrence in the text.
+std::u16string BuildRubyMarkup(std::u16string_view text, const FoundList& found,
+                               std::vector<size_t>* shown = nullptr);
 
-// The ruby markup of one word and its transcription.
+// The class of the ruby element of a guessed transcription, for the page's
+// styles and the window's scripts.
+inline constexpr char kGuessClass[] = "guess";
+
+// The ruby markup of one word and its transcription (a guess's with
+// `guessed`).
 std::u16string RubyMarkup(std::u16string_view word,
-                          std::u16string_view transcription);
+                          std::u16string_view transcription,
+                          bool guessed = false);
 
 }  // namespace orvane

@@ -11,15 +11,18 @@ std::u16string LookupTranscription(std::u16string_view word) {
   return FindTranscription(*Dictionary, word);
 }
 
-FoundList CollectTranscriptions(const WordList& words) {
+FoundList CollectTranscriptions(const WordList& words, GuessSource* guesses) {
   FoundList found;
   for (const std::u16string& word : words) {
     std::u16string transcription = LookupTranscription(word);
     if (!transcription.empty()) {
       found.push_back({word, std::move(transcription)});
-    } else if (MissingWordLogEnabled && MissingWords) {
-      MissingWords->Add(word);
+      continue;
     }
+    if (MissingWordLogEnabled && MissingWords) MissingWords->Add(word);
+    if (guesses == nullptr) continue;
+    std::u16string guess = guesses->Guess(word);
+    if (!guess.empty()) found.push_back({word, std::move(guess), true});
   }
   return found;
 }

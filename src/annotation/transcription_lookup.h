@@ -4,6 +4,7 @@
 #include <string_view>
 #include <vector>
 
+#include "annotation/guess_source.h"
 #include "annotation/word_extraction.h"
 
 namespace orvane {
@@ -12,6 +13,7 @@ namespace orvane {
 struct FoundEntry {
   std::u16string word;
   std::u16string transcription;  // never empty
+  bool guessed = false;          // from a GuessSource, not the dictionary
 };
 
 // The found words of one text, in WordList order.
@@ -26,6 +28,12 @@ std::u16string LookupTranscription(std::u16string_view word);
 // returns the ones with a transcription, in order. With the missing-word log
 // on, the others are added to MissingWords. Finds nothing while no
 // Dictionary is loaded.
-FoundList CollectTranscriptions(const WordList& words);
+//
+// With `guesses`, a word the dictionary lacks is asked of it; a guess makes
+// an entry marked `guessed`, and the word is still added to MissingWords
+// (the log lists what the dictionary lacks). Null `guesses` (the default)
+// gives exactly the dictionary's entries.
+FoundList CollectTranscriptions(const WordList& words,
+                                GuessSource* guesses = nullptr);
 
 }  // namespace orvane

@@ -47,7 +47,7 @@ std::pair<std::filesystem::path, bool> KeepCopy(
     const std::filesystem::file_type type =
         std::filesystem::symlink_status(copy, error).type();
     if (type == std::filesystem::file_type::none) {
-      ThrowCannotCreate(copy, error.value());
+      ThrowCannotCreate(copy, error);
     }
     if (type != std::filesystem::file_type::not_found) {
       if (FileExists(copy) && ReadFileBytes(copy) == bytes) {
@@ -56,10 +56,10 @@ std::pair<std::filesystem::path, bool> KeepCopy(
       continue;
     }
     StagedFile staged(copy, bytes);
-    const int failure = staged.CommitNoReplace();
-    if (failure == 0) return {copy, true};
+    const std::error_code failure = staged.CommitNoReplace();
+    if (!failure) return {copy, true};
     // Another program took the name meanwhile: try the next one.
-    if (failure != EEXIST) ThrowCannotCreate(copy, failure);
+    if (failure != std::errc::file_exists) ThrowCannotCreate(copy, failure);
   }
 }
 

@@ -26,7 +26,11 @@ size_t MaxDictionaryTreeBytes(size_t text_bytes) {
 
 std::unique_ptr<JsonValue> LoadDictionaryFile(
     const std::filesystem::path& path) {
-  std::string buffer = ReadFileBytes(path);
+  return ParseDictionaryFile(ReadFileBytes(path), path);
+}
+
+std::unique_ptr<JsonValue> ParseDictionaryFile(
+    std::string buffer, const std::filesystem::path& path) {
   // Refused before anything is unpacked, so a forged length costs nothing.
   if (buffer.size() >= 4 && PackedLength(buffer) > kMaxDictionaryTextBytes) {
     ThrowTooLarge(path, "it declares " + std::to_string(PackedLength(buffer)) +
@@ -48,10 +52,29 @@ std::unique_ptr<JsonValue> LoadDictionaryFile(
   return std::make_unique<JsonValue>(std::move(*parsed.value));
 }
 
+bool DictionaryFileHolds(const JsonValue& tree,
+                         const std::filesystem::path& path) {
+  std::string text;
+  try {
+    text = ReadFileBytes(path);
+    UnpackStream(text);
+  } catch (const Error&) {
+    return false;
+  }
+  std::string expected;
+  AppendCompactJson(tree, expected);
+  return text == expected;
+}
+
 std::unique_ptr<JsonValue> LoadStartupDictionary(
     const std::filesystem::path& path) {
   if (!FileExists(path)) throw Error(kMissingDictionaryMessage);
-  std::unique_ptr<JsonValue> tree = LoadDictionaryFile(path);
+  return ParseStartupDictionary(ReadFileBytes(path), path);
+}
+
+std::unique_ptr<JsonValue> ParseStartupDictionary(
+    std::string bytes, const std::filesystem::path& path) {
+  std::unique_ptr<JsonValue> tree = ParseDictionaryFile(std::move(bytes), path);
   if (!tree || !tree->is_object()) {
     throw Error("Dictionary file \"" + FullFileName(path) +
                 "\" is damaged: it holds no dictionary.");

@@ -2,6 +2,8 @@
 
 #include "common/error.h"
 #include "common/utf.h"
+#include "dictionary/entry_key.h"
+#include "guesser/program_guesses.h"
 #include "state/program_state.h"
 
 namespace orvane {
@@ -18,6 +20,7 @@ bool AddOrModifyEntry(std::u16string_view word_field,
     throw Error(NotStoredMessage(prepared, outcome));
   }
   DictionaryModified = true;
+  ForgetGuesses();
   return true;
 }
 

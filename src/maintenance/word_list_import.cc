@@ -3,7 +3,9 @@
 #include "common/error.h"
 #include "common/file_io.h"
 #include "common/text_file.h"
+#include "dictionary/dictionary_file.h"
 #include "dictionary/entry_key.h"
+#include "guesser/program_guesses.h"
 #include "maintenance/status_texts.h"
 #include "state/program_state.h"
 
@@ -51,7 +53,8 @@ ImportOutcome ImportWordList(const std::filesystem::path& list_file,
   events.DispatchPending();
 
   JsonValue new_dictionary;
-  if (target == nullptr) {
+  const bool merge = target != nullptr;
+  if (!merge) {
     new_dictionary = JsonValue::Object();
     target = &new_dictionary;
   }
@@ -59,7 +62,12 @@ ImportOutcome ImportWordList(const std::filesystem::path& list_file,
   outcome.stored_lines = counts.stored;
   outcome.skipped_lines = counts.skipped;
   outcome.first_skipped_line = counts.first_skipped;
-  outcome.backup = ReplaceDictionaryFile(*target, clock);
+  ForgetGuesses();  // the guesses may rest on entries that changed
+  // A merge that brings nothing new would only add a backup that equals
+  // the file.
+  outcome.unchanged = merge && DictionaryFileHolds(*target);
+  if (!outcome.unchanged)
+    outcome.backup = ReplaceDictionaryFile(*target, clock);
   outcome.imported = true;
   view.ShowStatus(DoneStatus);
   return outcome;

@@ -6,6 +6,7 @@
 #include <stdexcept>
 
 #include "annotation/engine_fixture.h"
+#include "annotation/fake_guesses.h"
 #include "common/utf.h"
 
 namespace orvane {
@@ -99,6 +100,31 @@ TEST_F(AnnotateAndShowTest, FailureToShowStillSetsTheDefaultCursor) {
   EXPECT_THROW(AnnotateAndShow(TextOfWords(101), view_), std::runtime_error);
   EXPECT_THAT(view_.log,
               ElementsAre("busy", "clear", "fields w1=x", "default"));
+}
+
+TEST_F(AnnotateAndShowTest, AWordShownAloneFillsTheFieldsWithItsGuess) {
+  UseDictionary({{u"8", u"eɪt"}, {u"on", u"ɑn"}});
+  testing::FakeGuesses guesses(
+      {{u"UTF-8", u"ˌjuˌtiˌɛfˈeɪt"}, {u"UTF", u"ˌjuˌtiˈɛf"}});
+  // Three found entries (UTF-8, UTF, 8), one of them shown.
+  AnnotateAndShow(u"UTF-8", view_, &guesses);
+  ASSERT_EQ(view_.log.size(), 4u);
+  EXPECT_EQ(view_.log[1], "fields UTF-8=ˌjuˌtiˌɛfˈeɪt");
+  EXPECT_NE(view_.log[2].find("class=\"guess\""), std::string::npos);
+
+  // Without guesses only 8 is found, and it fills the fields as before.
+  view_.log.clear();
+  AnnotateAndShow(u"UTF-8", view_);
+  EXPECT_THAT(view_.log,
+              ElementsAre("clear", "fields 8=eɪt",
+                          "show UTF-<ruby><rb>8</rb><rp>(</rp><rt>eɪt</rt>"
+                          "<rp>)</rp></ruby>",
+                          "default"));
+
+  view_.log.clear();
+  AnnotateAndShow(u"UTF-8 on", view_, &guesses);
+  EXPECT_EQ(view_.log[0], "clear");
+  EXPECT_EQ(view_.log[1].substr(0, 5), "show ");
 }
 
 }  // namespace

@@ -32,6 +32,27 @@ struct MarkupCase {
   std::u16string fragment;
 };
 
+TEST(BuildRubyMarkupTest, GuessesAreMarkedAndShownEntriesListed) {
+  const FoundList found = {{u"UTF-8", u"ˌjuˌtiˌɛfˈeɪt", true},
+                           {u"UTF", u"ˌjuˌtiˈɛf", true},
+                           {u"on", u"ɑn", false},
+                           {u"8", u"eɪt", false}};
+  std::vector<size_t> shown;
+  EXPECT_EQ(
+      ToUtf8(BuildRubyMarkup(u"UTF-8 on, UTF-8", found, &shown)),
+      "<ruby class=\"guess\" title=\"猜测的读音 (guessed)\"><rb>UTF-8</rb>"
+      "<rp>(</rp><rt>ˌjuˌtiˌɛfˈeɪt</rt><rp>)</rp></ruby> " +
+          ToUtf8(Ruby(u"on", u"ɑn")) +
+          ", <ruby class=\"guess\" title=\"猜测的读音 (guessed)\">"
+          "<rb>UTF-8</rb><rp>(</rp><rt>ˌjuˌtiˌɛfˈeɪt</rt><rp>)</rp>"
+          "</ruby>");
+  // The parts hidden in the whole word are not shown.
+  EXPECT_EQ(shown, (std::vector<size_t>{0, 2}));
+  EXPECT_EQ(RubyMarkup(u"a", u"<ə>", true),
+            u"<ruby class=\"guess\" title=\"猜测的读音 (guessed)\"><rb>a</rb>"
+            u"<rp>(</rp><rt>&lt;ə&gt;</rt><rp>)</rp></ruby>");
+}
+
 TEST(BuildRubyMarkupTest, Cases) {
   const MarkupCase cases[] = {
       {"nothing found: escaped, CR LF runs are rules",

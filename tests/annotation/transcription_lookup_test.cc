@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "annotation/engine_fixture.h"
+#include "annotation/fake_guesses.h"
 
 namespace orvane {
 namespace {
@@ -19,8 +20,8 @@ TEST_F(CollectTranscriptionsTest, KeepsFoundWordsInOrderAndCollectsTheRest) {
   LogMissingWords();
   const FoundList found =
       CollectTranscriptions({u"dog's", u"bone", u"The", u"dog"});
-  EXPECT_THAT(found, ElementsAre(FieldsAre(u"bone", u"bəʊn"),
-                                 FieldsAre(u"dog", u"dɒɡ")));
+  EXPECT_THAT(found, ElementsAre(FieldsAre(u"bone", u"bəʊn", false),
+                                 FieldsAre(u"dog", u"dɒɡ", false)));
   EXPECT_THAT(MissingWords->Words(), ElementsAre(u"dog's", u"The"));
 }
 
@@ -28,9 +29,10 @@ TEST_F(CollectTranscriptionsTest, SpellingsOfOneEntryAreSeparateFoundWords) {
   UseDictionary({{u"dog", u"a=b=c"}, {u"A", u"eɪ"}, {u"a", u"ə"}});
   EXPECT_THAT(
       CollectTranscriptions({u"DOG", u"Dog", u"dog", u"A", u"a"}),
-      ElementsAre(FieldsAre(u"DOG", u"a=b=c"), FieldsAre(u"Dog", u"a=b=c"),
-                  FieldsAre(u"dog", u"a=b=c"), FieldsAre(u"A", u"eɪ"),
-                  FieldsAre(u"a", u"ə")));
+      ElementsAre(FieldsAre(u"DOG", u"a=b=c", false),
+                  FieldsAre(u"Dog", u"a=b=c", false),
+                  FieldsAre(u"dog", u"a=b=c", false),
+                  FieldsAre(u"A", u"eɪ", false), FieldsAre(u"a", u"ə", false)));
 }
 
 TEST_F(CollectTranscriptionsTest, EmptyEntriesAndTheEmptyWordCountAsMissing) {
@@ -58,6 +60,19 @@ TEST_F(CollectTranscriptionsTest, FindsNothingWithoutADictionary) {
   LogMissingWords();
   EXPECT_THAT(CollectTranscriptions({u"cat"}), ElementsAre());
   EXPECT_THAT(MissingWords->Words(), ElementsAreArray({u"cat"}));
+}
+
+TEST_F(CollectTranscriptionsTest, GuessesMarkedAndStillLoggedAsMissing) {
+  UseDictionary({{u"dog", u"dɒɡ"}});
+  LogMissingWords();
+  testing::FakeGuesses guesses({{u"dog's", u"dɒɡz"}, {u"dogs", u"dɒɡz"}});
+  const FoundList found =
+      CollectTranscriptions({u"dog's", u"dog", u"The"}, &guesses);
+  EXPECT_THAT(found, ElementsAre(FieldsAre(u"dog's", u"dɒɡz", true),
+                                 FieldsAre(u"dog", u"dɒɡ", false)));
+  // Only what the dictionary lacks is asked, and it is logged all the same.
+  EXPECT_THAT(guesses.asked, ElementsAre(u"dog's", u"The"));
+  EXPECT_THAT(MissingWords->Words(), ElementsAre(u"dog's", u"The"));
 }
 
 }  // namespace

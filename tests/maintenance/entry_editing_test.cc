@@ -6,6 +6,8 @@
 #include "dictionary/entry_key.h"
 #include "dictionary/json_reader.h"
 #include "dictionary/json_writer.h"
+#include "guesser/guesser.h"
+#include "guesser/program_guesses.h"
 #include "maintenance/fake_window.h"
 #include "state/program_state.h"
 
@@ -109,6 +111,18 @@ TEST_F(AddOrModifyEntryTest, WithoutADictionaryOnlyARealPairIsAnError) {
   EXPECT_FALSE(AddOrModifyEntry(u"", u"kat"));
   EXPECT_THROW(AddOrModifyEntry(u"cat", u"kat"), Error);
   EXPECT_FALSE(DictionaryModified);
+}
+
+TEST_F(AddOrModifyEntryTest, TheProgramsGuessesFollowTheEditedDictionary) {
+  ForgetGuesses();
+  ASSERT_TRUE(AddOrModifyEntry(u"frob", u"fʁɔb"));
+  ASSERT_NE(ProgramGuesser(), nullptr);
+  EXPECT_EQ(ProgramGuesser()->Guess(u"frobs"), u"fʁɔbz");
+  ASSERT_TRUE(AddOrModifyEntry(u"frob", u"frɑb"));
+  EXPECT_EQ(ProgramGuesser()->Guess(u"frobs"), u"frɑbz");
+
+  Dictionary.reset();
+  EXPECT_EQ(ProgramGuesser(), nullptr);
 }
 
 }  // namespace

@@ -39,6 +39,7 @@ expected=(
   usr/bin/orvane-cli
   usr/bin/orvane-launch
   usr/share/orvane/Dict.dat
+  usr/share/orvane/Dict-GB.dat
   usr/share/orvane/Welcome.txt
   usr/share/orvane/CMUDICT-LICENSE.txt
   usr/share/doc/orvane/copyright

@@ -2,25 +2,24 @@
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
+#include <stdlib.h>
 #include <zlib.h>
 
+#include "annotation/page.h"
 #include "common/utf.h"
+#include "guesser/spelling_to_sound.h"
 #include "support/temp_dir.h"
+#include "tools/cli_runner.h"
 
 namespace orvane {
 namespace {
 
+using ::orvane::testing::Cli;
 using ::orvane::testing::Listing;
 using ::orvane::testing::ProgramResult;
 using ::orvane::testing::ReadBytes;
-using ::orvane::testing::RunProgram;
 using ::orvane::testing::ScopedWorkingDirectory;
 using ::orvane::testing::WriteBytes;
-
-ProgramResult Cli(const std::vector<std::string>& args,
-                  std::string_view input = {}) {
-  return RunProgram(ORVANE_CLI_PATH, args, input);
-}
 
 // A "Dict.dat" as another program writes it: its own member order, its own
 // compression level, the exact layout.
@@ -203,6 +202,7 @@ TEST(CliTest, UsageErrorsExitWithTwo) {
   EXPECT_EQ(Cli({"no-such-command"}).status, 2);
   EXPECT_EQ(Cli({"words", "a.txt", "b.txt"}).status, 2);
   EXPECT_EQ(Cli({"annotate", "--page", "a.txt", "b.txt"}).status, 2);
+  EXPECT_EQ(Cli({"lookup", "--guess", "--all"}).status, 2);
   EXPECT_EQ(Cli({"--help"}).status, 0);
 }
 
@@ -291,7 +291,17 @@ TEST(CliAnnotateTest, PagePutsTheFragmentIntoTheReturnElement) {
   EXPECT_THAT(result.out, ::testing::EndsWith(
                               std::string("<div id=\"return\">") + kBoneRuby +
                               "</div>\r\n</body>\r\n</html>\r\n"));
-  EXPECT_EQ(result.out.size(), 564 + std::string(kBoneRuby).size());
+  EXPECT_EQ(result.out.size(),
+            PageBytes().size() + std::string(kBoneRuby).size());
+  // The classic page unless --readable (or --guess) asks for the other.
+  EXPECT_EQ(result.out, PageWithFragment(u"", PageStyle::kClassic)
+                            .insert(PageBytes().find("</div>"), kBoneRuby));
+  const ProgramResult readable =
+      Cli({"annotate", "--page", "--readable"}, "bone");
+  EXPECT_EQ(
+      readable.out,
+      PageWithFragment(u"", PageStyle::kReadable)
+          .insert(PageBytes(PageStyle::kReadable).find("</div>"), kBoneRuby));
 }
 
 TEST(CliAnnotateTest, MergesMissingWordsWhenTheLogIsOn) {
@@ -329,6 +339,117 @@ TEST(CliAnnotateTest, NeedsTheDictionaryFile) {
   EXPECT_EQ(result.status, 1);
   EXPECT_EQ(result.out, "");
   EXPECT_EQ(result.err, "数据文件丢失!\n");
+}
+
+// A dictionary with the words the guesses below are made from.
+constexpr char kGuessDictionary[] =
+    R"({"_03":{"d":{"dog":"d\u0254\u0261"},"t":{"two":"tu"}},)"
+    R"("_05":{"s":{"seven":"\u02c8s\u025bv\u0259n"}},)"
+    R"("_06":{"r":{"record":"r\u026a\u02c8k\u0254rd"}},)"
+    R"("_08":{"t":{"thousand":"\u02c8\u03b8a\u028az\u0259nd"}}})";
+
+// What the CLI says once when it guesses without eSpeak NG.
+std::string NoSpellingNote() {
+  return HasEspeak() ? ""
+                     : "orvane-cli: built without eSpeak NG: words are guessed "
+                       "only from known words\n";
+}
+
+TEST(CliGuessTest, LookupGivesTheDictionaryFormOrElseTheGuess) {
+  ScopedWorkingDirectory dir;
+  WriteBytes("Dict.dat", ForeignDictionary(kGuessDictionary));
+  const ProgramResult result =
+      Cli({"lookup", "--guess", "dogs", "2007", "DOG", "dog's"});
+  EXPECT_EQ(result.status, 0) << result.err;
+  EXPECT_EQ(result.out, "dɔɡz\ntu ˈθaʊzənd ˈsɛvən\ndɔɡ\ndɔɡz\n");
+  EXPECT_EQ(result.err, NoSpellingNote());
+  // Without --guess, as before.
+  EXPECT_EQ(Cli({"lookup", "dogs", "dog"}).out, "\ndɔɡ\n");
+}
+
+class ScopedShareDirectory final {
+ public:
+  explicit ScopedShareDirectory(const char* path) {
+    ::setenv("ORVANE_SHARE", path, 1);
+  }
+  ~ScopedShareDirectory() { ::unsetenv("ORVANE_SHARE"); }
+};
+
+TEST(CliGuessTest, LookupAllListsEveryReadingWithItsLabel) {
+  ScopedWorkingDirectory dir;
+  WriteBytes("Dict.dat", ForeignDictionary(kGuessDictionary));
+  ScopedShareDirectory share(".");
+  // No readings file: the dictionary's form alone.
+  EXPECT_EQ(Cli({"lookup", "--all", "record", "cat"}).out, "rɪˈkɔrd\n\n");
+
+  WriteBytes("Readings.txt",
+             "# word, reading, label\nrecord\tˈrɛkɚd\tnoun\n"
+             "record\trɪˈkɔrd\tverb\nthe\tðə\t\nthe\tði\t\n");
+  const ProgramResult result = Cli({"lookup", "--all", "record", "the", "dog"});
+  EXPECT_EQ(result.status, 0) << result.err;
+  EXPECT_EQ(result.out, "rɪˈkɔrd (verb); ˈrɛkɚd (noun)\nðə; ði\ndɔɡ\n");
+  EXPECT_EQ(result.err, "");
+  EXPECT_EQ(Cli({"lookup", "--all", "--guess", "dogs"}).out, "dɔɡz\n");
+}
+
+TEST(CliGuessTest, AnnotateMarksTheGuesses) {
+  ScopedWorkingDirectory dir;
+  WriteBytes("Dict.dat", ForeignDictionary(kGuessDictionary));
+  WriteBytes("err.txt", "");
+  const std::string dogs =
+      "<ruby class=\"guess\" title=\"猜测的读音 (guessed)\"><rb>dogs</rb>"
+      "<rp>(</rp><rt>dɔɡz</rt><rp>)</rp></ruby>";
+  ProgramResult result = Cli({"annotate", "--guess"}, "dogs");
+  EXPECT_EQ(result.status, 0) << result.err;
+  EXPECT_EQ(result.out, dogs);
+  EXPECT_EQ(result.err, NoSpellingNote());
+  // A guessed word is still a missing word.
+  EXPECT_EQ(ReadBytes("err.txt"), "dogs\r\n");
+  result = Cli({"annotate", "--guess", "--page", "-"}, "dogs");
+  EXPECT_THAT(result.out, ::testing::HasSubstr("<div id=\"return\">" + dogs));
+  EXPECT_EQ(Cli({"annotate", "--page", "--guess"}, "dogs").out, result.out);
+  EXPECT_EQ(Cli({"annotate"}, "dogs").out, "dogs");
+}
+
+TEST(CliAccentTest, ImportsAndSwitchesTheBundledDictionaries) {
+  ScopedWorkingDirectory dir;
+  std::filesystem::create_directory("share");
+  // The dictionary's text is one byte per code unit: IPA as \u escapes.
+  WriteBytes("share/Dict.dat",
+             ForeignDictionary(R"({"_03":{"h":{"hot":"h\u0251t"}}})"));
+  WriteBytes("share/Dict-GB.dat",
+             ForeignDictionary(R"({"_03":{"h":{"hot":"h\u0252t"}}})"));
+  ::setenv("ORVANE_SHARE", "share", 1);
+
+  ProgramResult result = Cli({"import", "--bundled", "us"});
+  EXPECT_EQ(result.status, 0) << result.err;
+  EXPECT_EQ(result.err,
+            "Stored the bundled American dictionary in \"Dict.dat\"; there "
+            "was no previous dictionary file.\n");
+  ASSERT_EQ(Cli({"add", "zebra", "ˈzibrə"}).status, 0);
+
+  result = Cli({"accent", "gb"});
+  EXPECT_EQ(result.status, 0) << result.err;
+  EXPECT_THAT(result.err,
+              ::testing::StartsWith(
+                  "Switched \"Dict.dat\" from the American to the British "
+                  "bundled dictionary, keeping 1 entry of your own; the "
+                  "previous one is kept as \""));
+  EXPECT_EQ(Cli({"lookup", "hot", "zebra"}).out, "hɒt\nˈzibrə\n");
+
+  for (const std::vector<std::string>& args :
+       {std::vector<std::string>{"accent"},
+        {"accent", "fr"},
+        {"import", "--bundled"},
+        {"import", "--bundled", "uk"}}) {
+    result = Cli(args);
+    EXPECT_EQ(result.status, 2) << args.back();
+  }
+  ::setenv("ORVANE_SHARE", "nowhere", 1);
+  result = Cli({"accent", "us"});
+  EXPECT_EQ(result.status, 1);
+  EXPECT_THAT(result.err, ::testing::HasSubstr("Cannot open file"));
+  ::unsetenv("ORVANE_SHARE");
 }
 
 }  // namespace

@@ -1,14 +1,25 @@
 #include "cli/cli_support.h"
 
 #include <cstdio>
+#include <cstdlib>
+#include <system_error>
 
 #include "common/code_page.h"
 #include "common/error.h"
+#include "common/file_io.h"
 #include "common/text_file.h"
 #include "common/utf.h"
 #include "dictionary/dictionary_file.h"
+#include "maintenance/dictionary_backup.h"
 
 namespace orvane::cli {
+
+std::unique_ptr<JsonValue> LoadDictionary() {
+  if (!FileExists(kDictionaryFileName)) {
+    throw Error(MissingDictionaryMessage());
+  }
+  return LoadStartupDictionary();
+}
 
 std::u16string ArgText(std::string_view arg) {
   return CodePage::System().Decode(arg);
@@ -27,6 +38,36 @@ std::u16string ReadInputText(const std::string& file) {
     throw Error("Cannot read standard input.");
   }
   return NormalizeLineBreaks(DecodeTextFile(bytes).text);
+}
+
+std::unique_ptr<Guesser> MakeGuesser(const JsonValue& dictionary,
+                                     Accent accent) {
+  SpellingToSound* spelling = EspeakSpelling(accent);
+  static bool told = false;
+  if (spelling == nullptr && !told) {
+    told = true;
+    std::fputs(HasEspeak()
+                   ? "orvane-cli: eSpeak NG could not start: words are "
+                     "guessed only from known words\n"
+                   : "orvane-cli: built without eSpeak NG: words are guessed "
+                     "only from known words\n",
+               stderr);
+  }
+  return std::make_unique<Guesser>(dictionary, accent, spelling);
+}
+
+std::filesystem::path BundledDataFile(const char* name) {
+  if (const char* share = std::getenv("ORVANE_SHARE");
+      share != nullptr && *share != '\0') {
+    return std::filesystem::path(share) / name;
+  }
+  // The program lies in bin/ (installed) or tools/ (build tree); the data
+  // in share/orvane/ beside either.
+  std::error_code error;
+  const std::filesystem::path program =
+      std::filesystem::read_symlink("/proc/self/exe", error);
+  if (error) return name;
+  return program.parent_path().parent_path() / "share" / "orvane" / name;
 }
 
 void PrintUtf8(std::u16string_view text) {
@@ -55,11 +96,34 @@ void StatusPrinter::ShowStatus(std::u16string_view fragment) {
   PrintMessage(text);
 }
 
+namespace {
+
+// "Skipped N lines of <list> ...", or nothing when no line was skipped.
+std::string SkippedLinesReport(const ImportOutcome& outcome,
+                               const std::string& list) {
+  const size_t skipped = outcome.skipped_lines;
+  if (skipped == 0) return {};
+  return "\nSkipped " + std::to_string(skipped) +
+         (skipped == 1 ? " line of " : " lines of ") + list +
+         " whose word the dictionary cannot hold" +
+         (skipped == 1 ? ": line " : "; the first is line ") +
+         std::to_string(outcome.first_skipped_line) + ".";
+}
+
+}  // namespace
+
 int ReportImport(const ImportOutcome& outcome, const char* list_file) {
   const std::string list = std::string("\"") + list_file + "\"";
   if (!outcome.imported) {
     PrintMessage(ToUtf16(list + " is missing: nothing was imported."));
     return 1;
+  }
+  if (outcome.unchanged) {
+    PrintMessage(ToUtf16(list + " changes nothing in \"" + kDictionaryFileName +
+                         "\": the file was not written and no backup was "
+                         "made." +
+                         SkippedLinesReport(outcome, list)));
+    return 0;
   }
   const size_t lines = outcome.stored_lines;
   std::string report = "Stored " + std::to_string(lines) +
@@ -71,15 +135,7 @@ int ReportImport(const ImportOutcome& outcome, const char* list_file) {
     report += "; the previous one is kept as \"" +
               outcome.backup.filename().string() + "\".";
   }
-  const size_t skipped = outcome.skipped_lines;
-  if (skipped > 0) {
-    report += "\nSkipped " + std::to_string(skipped) +
-              (skipped == 1 ? " line of " : " lines of ") + list +
-              " whose word the dictionary cannot hold" +
-              (skipped == 1 ? ": line " : "; the first is line ") +
-              std::to_string(outcome.first_skipped_line) + ".";
-  }
-  PrintMessage(ToUtf16(report));
+  PrintMessage(ToUtf16(report + SkippedLinesReport(outcome, list)));
   return 0;
 }
 

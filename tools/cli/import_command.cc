@@ -4,6 +4,9 @@
 namespace orvane::cli {
 
 int ImportCommand(const Args& args) {
+  if (args.size() == 2 && args[0] == "--bundled") {
+    return ImportBundledCommand(args[1]);
+  }
   if (!args.empty()) throw UsageError();
   StatusPrinter window;
   return ReportImport(CreateData(window, window), kCreateDataListFileName);

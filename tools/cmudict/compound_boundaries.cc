@@ -26,20 +26,45 @@ bool SameSymbols(std::span<const Phone> part, std::span<const Phone> phones,
 
 // True when `head` followed by `tail` is `phones` split at a seam.
 bool IsSeam(std::span<const Phone> head, std::span<const Phone> tail,
-            std::span<const Phone> phones, bool hyphen) {
+            std::span<const Phone> phones) {
   return head.size() + tail.size() == phones.size() &&
          SameSymbols(head, phones, 0) &&
          SameSymbols(tail, phones, head.size()) &&
          KeepsItsStress(head, phones, 0) &&
-         KeepsItsStress(tail, phones, head.size()) &&
-         (hyphen || !tail.front().is_vowel());
+         KeepsItsStress(tail, phones, head.size());
+}
+
+// The two-letter words that make compounds.
+// Not "in": in "inform", "insane", "infuse" it is the Latin prefix.
+constexpr std::string_view kShortParts[] = {"up", "on", "by", "go", "do",
+                                            "no", "ox", "it", "my", "so",
+                                            "he", "we", "me"};
+
+// Suffixes that are words of their own as well.
+constexpr std::string_view kSuffixWords[] = {
+    "ate", "ates", "able", "ible", "age", "ages", "ant",  "ants", "ism", "isms",
+    "ist", "ists", "ion",  "ions", "ess", "est",  "ish",  "ive",  "ous", "ure",
+    "ize", "ise",  "ee",   "ees",  "eer", "ette", "ity",  "ic",   "al",  "ally",
+    "ly",  "er",   "ers",  "or",   "ors", "ing",  "ings", "ed",   "es"};
+
+bool Contains(std::span<const std::string_view> list, std::string_view word) {
+  return std::find(list.begin(), list.end(), word) != list.end();
+}
+
+// True when `part` may be a part of a compound at all.
+bool IsPartWord(std::string_view part, const WordFrequencies* frequencies) {
+  if (part.size() == 2 && !Contains(kShortParts, part)) return false;
+  if (frequencies == nullptr) return true;
+  const auto it = frequencies->find(part);
+  return it != frequencies->end() && it->second >= kMinPartFrequency;
 }
 
 }  // namespace
 
 std::vector<size_t> FindCompoundBoundaries(std::string_view word,
                                            std::span<const Phone> phones,
-                                           const PronunciationLookup& lookup) {
+                                           const PronunciationLookup& lookup,
+                                           const WordFrequencies* frequencies) {
   std::vector<size_t> boundaries;
   for (size_t cut = kMinPartLetters; cut + kMinPartLetters <= word.size();
        ++cut) {
@@ -48,13 +73,17 @@ std::vector<size_t> FindCompoundBoundaries(std::string_view word,
     const bool hyphen = second.front() == '-';
     if (hyphen) second.remove_prefix(1);
     if (first.back() == '-' || second.size() < kMinPartLetters) continue;
+    if (!IsPartWord(first, frequencies) || !IsPartWord(second, frequencies)) {
+      continue;
+    }
 
     const Pronunciations* first_parts = lookup(first);
     const Pronunciations* second_parts = lookup(second);
     if (first_parts == nullptr || second_parts == nullptr) continue;
     for (const std::vector<Phone>& head : *first_parts) {
       for (const std::vector<Phone>& tail : *second_parts) {
-        if (IsSeam(head, tail, phones, hyphen)) {
+        if (IsSeam(head, tail, phones) && (hyphen || !tail.front().is_vowel() ||
+                                           !Contains(kSuffixWords, second))) {
           boundaries.push_back(head.size());
         }
       }

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "cmudict/arpabet_to_ipa.h"
+#include "cmudict/sources.h"
 
 namespace orvane::cmudict {
 
@@ -22,6 +23,12 @@ using PronunciationLookup =
 // letters: one-letter parts ("a" + "bout") are no compounds.
 inline constexpr size_t kMinPartLetters = 2;
 
+// How often each part of a compound must occur in the frequency list (about
+// two in a million words of SUBTLEXus): rare headwords such as "tat" or
+// "lode" are names and spellings more often than parts ("thermostat" is no
+// "thermos" + "tat", "implode" no "imp" + "lode").
+inline constexpr int64_t kMinPartFrequency = 100;
+
 // The seams of a compound such as "software" (soft + ware) or "right-wing",
 // as phone indices for PhonesToIpa, ascending: the index of the first phone
 // of each second part. Without them the longest onset would print
@@ -30,16 +37,23 @@ inline constexpr size_t kMinPartLetters = 2;
 // The word is cut after each of its letters into two parts of at least
 // kMinPartLetters letters each (a hyphen between them is dropped). A cut is
 // a seam when
-// - both parts are headwords (`lookup`),
+// - both parts are headwords (`lookup`) and, given `frequencies`, occur at
+//   least kMinPartFrequency times there; a part of two letters must be one
+//   of the short words that make compounds ("up" in "setup", "on", "by",
+//   "go", "do", "no", "ox", "it", "my"...; not "in", which is mostly the
+//   Latin prefix of "inform" or "insane"), so that "padre" is no "pad" +
+//   "re" nor "metro" "met" + "ro";
 // - a pronunciation of each part (any of them, since "software" takes the
 //   second of "soft"), without stress digits, together make up `phones`,
 // - each of the two has a vowel that is primary in it and stressed (primary
 //   or secondary) in `phones`, as in true compounds, and
-// - the second part begins with a consonant, unless a hyphen marks the cut;
-//   after a vowel-initial part such as "-ate" or "-ism" the consonant before
-//   it is left to the longest onset (ˈlɛvɪˌteɪt).
-std::vector<size_t> FindCompoundBoundaries(std::string_view word,
-                                           std::span<const Phone> phones,
-                                           const PronunciationLookup& lookup);
+// - a second part that begins with a vowel is no suffix that is also a word
+//   ("-ate", "-able", "-age", "-ant", "-ism"...): "setup" ˈsɛtˌʌp,
+//   "checkout" ˈtʃɛkˌaʊt, "leftover" ˈlɛftˌoʊvɚ keep the consonant in the
+//   first part, "levitate" ˈlɛvɪˌteɪt leaves it to the longest onset.
+std::vector<size_t> FindCompoundBoundaries(
+    std::string_view word, std::span<const Phone> phones,
+    const PronunciationLookup& lookup,
+    const WordFrequencies* frequencies = nullptr);
 
 }  // namespace orvane::cmudict

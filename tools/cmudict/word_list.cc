@@ -3,9 +3,11 @@
 #include <algorithm>
 #include <functional>
 #include <map>
+#include <set>
 
 #include "cmudict/arpabet_to_ipa.h"
 #include "cmudict/compound_boundaries.h"
+#include "cmudict/pronunciation_rules.h"
 #include "common/code_page.h"
 #include "common/error.h"
 #include "common/text_file.h"
@@ -15,6 +17,13 @@ namespace orvane::cmudict {
 namespace {
 
 using PhoneTable = std::map<std::string, Pronunciations, std::less<>>;
+
+// Pronouns and wh-words, whose stress yields to a following part of a
+// compound ("itself", "however"), besides the listed function words.
+constexpr std::string_view kYieldingWords[] = {
+    "it",   "him",   "her",  "my",    "your",  "them", "our",   "thy",
+    "one",  "what",  "when", "where", "who",   "how",  "which", "why",
+    "whom", "whose", "its",  "his",   "there", "here", "thee"};
 
 PhoneTable ParseAll(const CmuDictionary& dictionary) {
   PhoneTable table;
@@ -36,45 +45,111 @@ bool IsStressed(const std::vector<Phone>& phones) {
                      [](const Phone& phone) { return phone.stress > 0; });
 }
 
+// One word through the rules, in both accents.
+class Converter final {
+ public:
+  explicit Converter(const ConverterInputs& inputs)
+      : inputs_(inputs), table_(ParseAll(inputs.dictionary)) {
+    context_.lookup = [this](std::string_view word) -> const Pronunciations* {
+      const auto it = table_.find(word);
+      return it == table_.end() ? nullptr : &it->second;
+    };
+    context_.homographs = &inputs.homographs;
+    if (!inputs.frequencies.empty()) context_.frequencies = &inputs.frequencies;
+    for (std::string_view word : kYieldingWords) yielding_.emplace(word);
+    for (const auto& [word, listed] : inputs.function_words) {
+      yielding_.insert(word);
+    }
+    context_.function_words = &yielding_;
+    context_.overrides = &inputs.overrides;
+  }
+
+  const PhoneTable& table() const { return table_; }
+
+  // Adds `word`, read as `phones` when given, else by the rules.
+  void Add(const std::string& word, const std::string& key, WordLists& lists,
+           const std::vector<Phone>* phones = nullptr) const {
+    WordPronunciation w = American(word, phones);
+    lists.american.push_back(
+        {key, PhonesToIpa(w.phones, Accent::kAmerican, w.seams)});
+    ApplyBritishRules(w, context_, inputs_.british);
+    lists.british.push_back(
+        {key, PhonesToIpa(w.phones, Accent::kBritish, w.seams)});
+  }
+
+ private:
+  WordPronunciation American(const std::string& word,
+                             const std::vector<Phone>* phones) const {
+    WordPronunciation w{word, {}, {}};
+    if (phones == nullptr) {
+      for (const auto* list : {&inputs_.function_words, &inputs_.overrides}) {
+        if (const auto it = list->find(word); it != list->end()) {
+          w.phones = it->second.phones;
+          w.seams = it->second.seams;
+          return w;
+        }
+      }
+      const Pronunciations& readings = table_.find(word)->second;
+      w.phones = readings[ChooseReading(word, readings, context_)];
+    } else {
+      w.phones = *phones;
+    }
+    if (!ReadAsLetterNames(w, context_.lookup)) {
+      w.seams = FindCompoundBoundaries(word, w.phones, context_.lookup,
+                                       context_.frequencies);
+    }
+    ApplyCommonRules(w, context_);
+    return w;
+  }
+
+  const ConverterInputs& inputs_;
+  const PhoneTable table_;
+  RuleContext context_;
+  std::set<std::string, std::less<>> yielding_;
+};
+
 // The capital letters with the names of their lower-case letters.
-void AddCapitalLetters(const PhoneTable& table,
-                       std::vector<WordListEntry>& entries) {
+void AddCapitalLetters(const Converter& converter, WordLists& lists) {
   for (char letter = 'a'; letter <= 'z'; ++letter) {
-    const auto it = table.find(std::string_view(&letter, 1));
-    if (it == table.end()) continue;
+    const auto it = converter.table().find(std::string_view(&letter, 1));
+    if (it == converter.table().end()) continue;
     const auto name =
         std::find_if(it->second.begin(), it->second.end(), IsStressed);
     if (name == it->second.end()) continue;
     const char capital = static_cast<char>(letter - 'a' + 'A');
-    entries.push_back({std::string(1, capital), PhonesToIpa(*name)});
+    converter.Add(std::string(1, letter), std::string(1, capital), lists,
+                  &*name);
   }
 }
 
-}  // namespace
-
-std::vector<WordListEntry> BuildWordList(const CmuDictionary& dictionary) {
-  const PhoneTable table = ParseAll(dictionary);
-  const PronunciationLookup lookup =
-      [&table](std::string_view word) -> const Pronunciations* {
-    const auto it = table.find(word);
-    return it == table.end() ? nullptr : &it->second;
-  };
-
-  std::vector<WordListEntry> entries;
-  entries.reserve(table.size() + 26);
-  for (const auto& [word, pronunciations] : table) {
-    if (pronunciations.empty()) continue;
-    const std::vector<Phone>& phones = pronunciations.front();
-    const std::vector<size_t> seams =
-        FindCompoundBoundaries(word, phones, lookup);
-    entries.push_back({word, PhonesToIpa(phones, seams)});
-  }
-  AddCapitalLetters(table, entries);
+void SortByWord(std::vector<WordListEntry>& entries) {
   std::sort(entries.begin(), entries.end(),
             [](const WordListEntry& a, const WordListEntry& b) {
               return a.word < b.word;
             });
-  return entries;
+}
+
+}  // namespace
+
+WordLists BuildWordLists(const ConverterInputs& inputs) {
+  const Converter converter(inputs);
+  WordLists lists;
+  lists.american.reserve(converter.table().size() + 26);
+  lists.british.reserve(converter.table().size() + 26);
+  for (const auto& [word, pronunciations] : converter.table()) {
+    if (pronunciations.empty()) continue;
+    converter.Add(word, word, lists);
+  }
+  AddCapitalLetters(converter, lists);
+  SortByWord(lists.american);
+  SortByWord(lists.british);
+  return lists;
+}
+
+std::vector<WordListEntry> BuildWordList(const CmuDictionary& dictionary) {
+  ConverterInputs inputs;
+  inputs.dictionary = dictionary;
+  return BuildWordLists(inputs).american;
 }
 
 std::string EncodeWordList(std::span<const WordListEntry> entries) {

@@ -4,7 +4,9 @@
 #include <string>
 #include <vector>
 
+#include "cmudict/british_rules.h"
 #include "cmudict/cmu_package.h"
+#include "cmudict/sources.h"
 
 namespace orvane::cmudict {
 
@@ -14,16 +16,44 @@ struct WordListEntry {
   std::u16string transcription;
 };
 
-// The word list of `dictionary`, sorted by word in byte order:
-// - every headword with the IPA of its first pronunciation (PhonesToIpa with
-//   the seams FindCompoundBoundaries finds among the headwords);
+// What the converter reads: the dictionary, and the data its rules use. Each
+// part but the dictionary may be empty; the rules that need it then leave
+// their words alone.
+struct ConverterInputs {
+  CmuDictionary dictionary;
+  WordFrequencies frequencies;  // ParseSubtlex
+  PosReadings homographs;       // ParseFestivalHomographs
+  // data/function-words.txt: the function words with their weak forms.
+  std::map<std::string, ListedPronunciation, std::less<>> function_words;
+  // data/pronunciation-overrides.txt: reviewed readings for what no rule
+  // decides.
+  std::map<std::string, ListedPronunciation, std::less<>> overrides;
+  BritishLists british;
+};
+
+// The two word lists, entry for entry the same words.
+struct WordLists {
+  std::vector<WordListEntry> american;
+  std::vector<WordListEntry> british;
+};
+
+// The word lists of `inputs`, sorted by word in byte order:
+// - every headword with the IPA of its pronunciation: the function words'
+//   weak forms, an override, or else the reading ChooseReading picks with
+//   the seams of FindLetterNameSeams or FindCompoundBoundaries, through
+//   ApplyCommonRules (and ApplyBritishRules for the British list);
 // - the capital letters "A" to "Z" as words of their own, since one-letter
 //   words keep their case in the annotator's dictionary. Each gets the
 //   letter's name: the first stressed pronunciation of the lower-case
 //   letter, so "A" eɪ (from "a(2)", as "a" itself is the weak ə), "I" aɪ,
-//   "B" bi, "W" ˈdʌbəlju. A letter without a stressed pronunciation gets no
-//   capital entry.
+//   "B" bi, "W" ˈdʌbəlju (in the British list the listed form of the
+//   letter where there is one: "Z" zed). A letter without a stressed
+//   pronunciation gets no capital entry.
 // Throws Error naming the word when ParsePhones rejects a pronunciation.
+WordLists BuildWordLists(const ConverterInputs& inputs);
+
+// The American list of `dictionary` alone: BuildWordLists(...).american
+// without frequencies, homographs or lists.
 std::vector<WordListEntry> BuildWordList(const CmuDictionary& dictionary);
 
 // The bytes of the word-list file: the UTF-8 byte-order mark, then one line

@@ -53,8 +53,8 @@ class CompoundBoundariesTest : public ::testing::Test {
   // The word's IPA with its seams.
   std::string Ipa(std::string_view word, const char* arpabet) {
     const std::vector<Phone> phones = ParsePhones(arpabet);
-    return ToUtf8(
-        PhonesToIpa(phones, FindCompoundBoundaries(word, phones, Lookup())));
+    return ToUtf8(PhonesToIpa(phones, Accent::kAmerican,
+                              FindCompoundBoundaries(word, phones, Lookup())));
   }
 
  private:
@@ -85,8 +85,8 @@ TEST_F(CompoundBoundariesTest, KeepsOnsetsOnTheirSideOfASeam) {
       {"outstripping", "AW2 T S T R IH1 P IH0 NG", "ˌaʊtˈstrɪpɪŋ"},
       // "pet" loses its stress in the name: no compound.
       {"petrina", "P EH0 T R IY1 N AH0", "pɛˈtrinə"},
-      // A vowel-initial second part counts only after a hyphen.
-      {"pickup", "P IH1 K AH2 P", "ˈpɪˌkʌp"},
+      // A vowel-initial second part is a part too.
+      {"pickup", "P IH1 K AH2 P", "ˈpɪkˌʌp"},
       {"pick-up", "P IH1 K AH2 P", "ˈpɪkˌʌp"},
   };
   for (const Case& c : cases) {

@@ -1,0 +1,70 @@
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+#include <system_error>
+
+#include "cli/commands.h"
+#include "common/utf.h"
+#include "dictionary/dictionary_file.h"
+#include "maintenance/accent_switch.h"
+
+namespace orvane::cli {
+namespace {
+
+// "us" or "gb", else a usage error.
+DictionaryAccent ParseAccent(const std::string& arg) {
+  if (arg == "us") return DictionaryAccent::kAmerican;
+  if (arg == "gb") return DictionaryAccent::kBritish;
+  throw UsageError();
+}
+
+const char* AccentName(DictionaryAccent accent) {
+  return accent == DictionaryAccent::kBritish ? "British" : "American";
+}
+
+// Where the previous dictionary file went, for the end of a report.
+std::string BackupText(const std::filesystem::path& backup) {
+  if (backup.empty()) return "; there was no previous dictionary file.";
+  return "; the previous one is kept as \"" + backup.filename().string() +
+         "\".";
+}
+
+}  // namespace
+
+std::filesystem::path BundledShareDirectory() {
+  if (const char* share = std::getenv("ORVANE_SHARE");
+      share != nullptr && *share != '\0') {
+    return share;
+  }
+  std::error_code error;
+  const std::filesystem::path program =
+      std::filesystem::read_symlink("/proc/self/exe", error);
+  if (error) return "../share/orvane";
+  return program.parent_path() / ".." / "share" / "orvane";
+}
+
+int ImportBundledCommand(const std::string& accent_arg) {
+  const DictionaryAccent accent = ParseAccent(accent_arg);
+  const std::filesystem::path backup =
+      ImportBundledDictionary(accent, BundledShareDirectory());
+  PrintMessage(ToUtf16(std::string("Stored the bundled ") + AccentName(accent) +
+                       " dictionary in \"" + kDictionaryFileName + "\"" +
+                       BackupText(backup)));
+  return 0;
+}
+
+int AccentCommand(const Args& args) {
+  if (args.size() != 1) throw UsageError();
+  const DictionaryAccent accent = ParseAccent(args[0]);
+  const AccentSwitchOutcome outcome =
+      SwitchAccent(accent, BundledShareDirectory());
+  PrintMessage(ToUtf16(std::string("Switched \"") + kDictionaryFileName +
+                       "\" from the " + AccentName(outcome.from) + " to the " +
+                       AccentName(accent) + " bundled dictionary, keeping " +
+                       std::to_string(outcome.kept_entries) +
+                       (outcome.kept_entries == 1 ? " entry" : " entries") +
+                       " of your own" + BackupText(outcome.backup)));
+  return 0;
+}
+
+}  // namespace orvane::cli
