@@ -4,6 +4,7 @@
 #include <cstring>
 
 #include "annotation/word_extraction.h"
+#include "common/word_chars.h"
 
 namespace orvane {
 namespace {

@@ -5,6 +5,8 @@
 #include <string_view>
 #include <vector>
 
+#include "common/word_chars.h"
+
 namespace orvane {
 
 // The words of one text with their partial forms, without repetitions,
@@ -17,23 +19,6 @@ struct WordMatch {
   size_t length = 0;
   bool operator==(const WordMatch&) const = default;
 };
-
-// True for ASCII letters and digits.
-inline bool IsAsciiAlnum(char16_t c) {
-  return (c >= u'0' && c <= u'9') || (c >= u'A' && c <= u'Z') ||
-         (c >= u'a' && c <= u'z');
-}
-
-// True for the characters a word is made of: ASCII letters and digits, the
-// apostrophe and the hyphen. Inline, as the scanners ask it of every
-// character of a text.
-inline bool IsWordPatternChar(char16_t c) {
-  return IsAsciiAlnum(c) || c == u'\'' || c == u'-';
-}
-
-// True for the characters that word boundaries are defined by: ASCII letters
-// and digits and the underscore.
-inline bool IsWordChar(char16_t c) { return IsAsciiAlnum(c) || c == u'_'; }
 
 // True when a word boundary lies at `pos` (0 to text.size()): exactly one of
 // the characters beside it is a word character; outside the text counts as
