@@ -5,7 +5,7 @@
 
 #include <stdexcept>
 
-#include "annotation/engine_fixture.h"
+#include "support/program_state_test.h"
 #include "annotation/fake_guesses.h"
 #include "common/utf.h"
 
@@ -33,7 +33,7 @@ class RecordingView final : public AnnotationView {
   bool fail_to_show = false;
 };
 
-class AnnotateAndShowTest : public testing::EngineTest {
+class AnnotateAndShowTest : public testing::ProgramStateTest {
  protected:
   RecordingView view_;
 };

@@ -3,7 +3,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
-#include "annotation/engine_fixture.h"
+#include "support/program_state_test.h"
 #include "annotation/fake_guesses.h"
 
 namespace orvane {
@@ -13,7 +13,7 @@ using ::testing::ElementsAre;
 using ::testing::ElementsAreArray;
 using ::testing::FieldsAre;
 
-class CollectTranscriptionsTest : public testing::EngineTest {};
+class CollectTranscriptionsTest : public testing::ProgramStateTest {};
 
 TEST_F(CollectTranscriptionsTest, KeepsFoundWordsInOrderAndCollectsTheRest) {
   UseDictionary({{u"dog", u"dɒɡ"}, {u"bone", u"bəʊn"}});
