@@ -173,13 +173,7 @@ class WordCandidates final {
 
 std::vector<WordMatch> FindWordMatches(std::u16string_view text) {
   std::vector<WordMatch> matches;
-  size_t run_start = 0;
-  while (run_start < text.size()) {
-    if (!IsWordPatternChar(text[run_start])) {
-      ++run_start;
-      continue;
-    }
-    const size_t run_end = PatternRunEnd(text, run_start);
+  ForEachPatternRun(text, [&](size_t run_start, size_t run_end) {
     // A match cannot leave its run, and the scan goes on at its end, so a
     // run holds at most one match: from its first boundary to its last one
     // (greedy repetition cut back to a boundary).
@@ -188,8 +182,7 @@ std::vector<WordMatch> FindWordMatches(std::u16string_view text) {
     size_t start = run_start;
     while (start < end && !IsWordBoundary(text, start)) ++start;
     if (start < end) matches.push_back({start, end - start});
-    run_start = run_end;
-  }
+  });
   return matches;
 }
 

@@ -29,11 +29,22 @@ inline bool IsWordBoundary(std::u16string_view text, size_t pos) {
   return before != after;
 }
 
-// The end of the run of word-pattern characters that starts at `start`
-// (`start` itself when text[start] is none).
-inline size_t PatternRunEnd(std::u16string_view text, size_t start) {
-  while (start < text.size() && IsWordPatternChar(text[start])) ++start;
-  return start;
+// Calls `visit(start, end)` for every maximal run of word-pattern
+// characters of `text`, left to right; every match of the word pattern lies
+// inside one run.
+template <typename Visit>
+void ForEachPatternRun(std::u16string_view text, Visit&& visit) {
+  size_t start = 0;
+  while (start < text.size()) {
+    if (!IsWordPatternChar(text[start])) {
+      ++start;
+      continue;
+    }
+    size_t end = start + 1;
+    while (end < text.size() && IsWordPatternChar(text[end])) ++end;
+    visit(start, end);
+    start = end;
+  }
 }
 
 // The matches of \b[A-Za-z0-9'-]+\b in `text`, left to right, as a
