@@ -2,8 +2,9 @@
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
-#include <stdlib.h>
 #include <zlib.h>
+
+#include <regex>
 
 #include "annotation/page.h"
 #include "guesser/spelling_to_sound.h"
@@ -17,6 +18,7 @@ using ::orvane::testing::Cli;
 using ::orvane::testing::Listing;
 using ::orvane::testing::ProgramResult;
 using ::orvane::testing::ReadBytes;
+using ::orvane::testing::ScopedEnvironmentVariable;
 using ::orvane::testing::ScopedWorkingDirectory;
 using ::orvane::testing::WriteBytes;
 
@@ -99,11 +101,12 @@ TEST(CliMaintenanceTest, ImportAddMergeAndExportInAnEmptyDirectory) {
   WriteBytes("Add.txt", "a=ə\r\n");
   result = Cli({"merge"});
   EXPECT_EQ(result.status, 0) << result.err;
-  EXPECT_THAT(result.err,
-              ::testing::MatchesRegex(
-                  std::string(kBusyAndDone) +
-                  "Stored 1 line of \"Add.txt\" in \"Dict.dat\"; the "
-                  "previous one is kept as \"[0-9]{10}\\.dat\"\\.\n"));
+  EXPECT_TRUE(std::regex_match(
+      result.err,
+      std::regex(std::string(kBusyAndDone) +
+                 "Stored 1 line of \"Add.txt\" in \"Dict.dat\"; the "
+                 "previous one is kept as \"[0-9]{10}\\.dat\"\\.\n")))
+      << result.err;
   EXPECT_EQ(Listing().size(), 4u);
 
   result = Cli({"lookup", "dog", "CAT", "A", "a"});
@@ -310,18 +313,10 @@ TEST(CliGuessTest, LookupGivesTheDictionaryFormOrElseTheGuess) {
   EXPECT_EQ(Cli({"lookup", "dogs", "dog"}).out, "\ndɔɡ\n");
 }
 
-class ScopedShareDirectory final {
- public:
-  explicit ScopedShareDirectory(const char* path) {
-    ::setenv("ORVANE_SHARE", path, 1);
-  }
-  ~ScopedShareDirectory() { ::unsetenv("ORVANE_SHARE"); }
-};
-
 TEST(CliGuessTest, LookupAllListsEveryReadingWithItsLabel) {
   ScopedWorkingDirectory dir;
   WriteBytes("Dict.dat", ForeignDictionary(kGuessDictionary));
-  ScopedShareDirectory share(".");
+  ScopedEnvironmentVariable share("ORVANE_SHARE", ".");
   // No readings file: the dictionary's form alone.
   EXPECT_EQ(Cli({"lookup", "--all", "record", "cat"}).out, "rɪˈkɔrd\n\n");
 
@@ -362,7 +357,7 @@ TEST(CliAccentTest, ImportsAndSwitchesTheBundledDictionaries) {
              ForeignDictionary(R"({"_03":{"h":{"hot":"h\u0251t"}}})"));
   WriteBytes("share/Dict-GB.dat",
              ForeignDictionary(R"({"_03":{"h":{"hot":"h\u0252t"}}})"));
-  ::setenv("ORVANE_SHARE", "share", 1);
+  ScopedEnvironmentVariable share("ORVANE_SHARE", "share");
 
   ProgramResult result = Cli({"import", "--bundled", "us"});
   EXPECT_EQ(result.status, 0) << result.err;
@@ -388,11 +383,10 @@ TEST(CliAccentTest, ImportsAndSwitchesTheBundledDictionaries) {
     result = Cli(args);
     EXPECT_EQ(result.status, 2) << args.back();
   }
-  ::setenv("ORVANE_SHARE", "nowhere", 1);
+  share.Set("nowhere");
   result = Cli({"accent", "us"});
   EXPECT_EQ(result.status, 1);
   EXPECT_THAT(result.err, ::testing::HasSubstr("Cannot open file"));
-  ::unsetenv("ORVANE_SHARE");
 }
 
 }  // namespace
