@@ -62,6 +62,12 @@ TEST(CliLookupTest, MissingOrDamagedDictionaryFailsWithItsMessage) {
   EXPECT_EQ(result.err, "Stream read error\n");
 }
 
+// The whole text matches the regular expression `pattern` (std::regex:
+// GoogleTest's own expressions on Windows have no classes or counts).
+MATCHER_P(MatchesWhole, pattern, "matches " + std::string(pattern)) {
+  return std::regex_match(arg, std::regex(pattern));
+}
+
 constexpr char kBusyAndDone[] =
     "程序在整理并保存文件, 可能需要些时间, 耐心等待...\n完成!\n";
 
@@ -102,12 +108,10 @@ TEST(CliMaintenanceTest, ImportAddMergeAndExportInAnEmptyDirectory) {
   WriteBytes("Add.txt", "a=ə\r\n");
   result = Cli({"merge"});
   EXPECT_EQ(result.status, 0) << result.err;
-  EXPECT_TRUE(std::regex_match(
-      result.err,
-      std::regex(std::string(kBusyAndDone) +
-                 "Stored 1 line of \"Add.txt\" in \"Dict.dat\"; the "
-                 "previous one is kept as \"[0-9]{10}\\.dat\"\\.\n")))
-      << result.err;
+  EXPECT_THAT(result.err,
+              MatchesWhole(std::string(kBusyAndDone) +
+                           "Stored 1 line of \"Add.txt\" in \"Dict.dat\"; the "
+                           "previous one is kept as \"[0-9]{10}\\.dat\"\\.\n"));
   EXPECT_EQ(Listing().size(), 4u);
 
   result = Cli({"lookup", "dog", "CAT", "A", "a"});
@@ -180,13 +184,13 @@ TEST(CliMaintenanceTest, WhatWasNotStoredIsReported) {
   WriteBytes("Add.txt", "dogs=dɒgz\r\n(ab=x\r\ncat=kat\r\n\r\nno entry\r\n");
   ProgramResult result = Cli({"merge"});
   EXPECT_EQ(result.status, 0) << result.err;
-  EXPECT_THAT(result.err,
-              ::testing::MatchesRegex(
-                  std::string(kBusyAndDone) +
-                  "Stored 1 line of \"Add.txt\" in \"Dict.dat\"; the "
-                  "previous one is kept as \"[0-9]{10}\\.dat\"\\.\n"
-                  "Skipped 2 lines of \"Add.txt\" whose word the dictionary "
-                  "cannot hold; the first is line 2\\.\n"));
+  EXPECT_THAT(
+      result.err,
+      MatchesWhole(std::string(kBusyAndDone) +
+                   "Stored 1 line of \"Add.txt\" in \"Dict.dat\"; the "
+                   "previous one is kept as \"[0-9]{10}\\.dat\"\\.\n"
+                   "Skipped 2 lines of \"Add.txt\" whose word the dictionary "
+                   "cannot hold; the first is line 2\\.\n"));
   WriteBytes("Add.txt", "cat=kat\r\n");
   result = Cli({"merge"});
   EXPECT_THAT(result.err,
