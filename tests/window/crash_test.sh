@@ -8,66 +8,24 @@
 set -euo pipefail
 program=$1
 bundled=$2
-title='音标标注工具: Orvane 1.0; 制作: Tavro'
+test_name="crash test"
+# shellcheck source=tests/window/desktop_driver.sh
+. "$(dirname "$0")/desktop_driver.sh"
 # Characters xdotool types per second (--delay 100 ms), and the longest
 # stretch of typing a kill may lose.
 rate=10
 max_lost_seconds=5
 
-work=$(mktemp -d)
-pids=()
-cleanup() {
-  for pid in "${pids[@]}"; do kill -9 "$pid" 2>/dev/null || true; done
-  rm -rf "$work"
-}
-trap cleanup EXIT
-fail() {
-  echo "crash test: $*" >&2
-  exit 1
-}
-
-cp "$bundled" "$work/Dict.dat"
+start_desktop "$bundled"
 printf 'start\r\n' >"$work/Tmp.txt"
-export XDG_CONFIG_HOME=$work/config
 
-openbox >/dev/null 2>&1 &
-pids+=($!)
-for _ in $(seq 50); do wmctrl -m >/dev/null 2>&1 && break; sleep 0.1; done
-wmctrl -m >/dev/null 2>&1 || fail "no window manager"
-
-# Waits until a visible window whose title matches $1 is there and prints
-# its id.
-find_window() {
-  local id
-  for _ in $(seq 1200); do
-    id=$(xdotool search --onlyvisible --name "$1" 2>/dev/null | head -n 1)
-    if [ -n "$id" ]; then
-      echo "$id"
-      return 0
-    fi
-    sleep 0.05
-  done
-  return 1
-}
-
-start_program() {
-  (cd "$work" && exec "$program") >>"$work/program.log" 2>&1 &
-  program_pid=$!
-  pids+=("$program_pid")
-}
-
-start_program
+start_program "$program"
 first_pid=$program_pid
 find_window "$title" >/dev/null || fail "the window did not show"
 
 # A second start in the same folder ends at once, and the first stays alone.
-start_program
-for _ in $(seq 100); do
-  kill -0 "$program_pid" 2>/dev/null || break
-  sleep 0.1
-done
-kill -0 "$program_pid" 2>/dev/null && fail "the second start did not end"
-wait "$program_pid" || fail "the second start ended with an error"
+start_program "$program"
+expect_ended "$program_pid" 100
 [ "$(xdotool search --onlyvisible --name "$title" | wc -l)" -eq 1 ] ||
   fail "a second window opened"
 
@@ -94,18 +52,13 @@ echo "typed ${#typed} characters at $rate a second; the kill lost $lost" \
 
 # The next start offers the text back (Enter is Yes); a clean close keeps it
 # in Tmp.txt and removes the recovery file.
-start_program
+start_program "$program"
 find_window '^Orvane$' >/dev/null || fail "no offer to restore"
 xdotool key Return
 find_window "$title" >/dev/null || fail "the window did not show again"
 sleep 1
 wmctrl -c "$title"
-for _ in $(seq 300); do
-  kill -0 "$program_pid" 2>/dev/null || break
-  sleep 0.1
-done
-kill -0 "$program_pid" 2>/dev/null && fail "the program did not end"
-wait "$program_pid" || fail "the program ended with an error"
+expect_ended "$program_pid" 300
 [ "$(cat "$work/Tmp.txt")" = "$(printf '%s' "$kept"; printf 'start\r\n')" ] ||
   fail "Tmp.txt holds: $(od -c "$work/Tmp.txt" | head)"
 [ ! -e "$recovery" ] || fail "the recovery file stayed after a clean close"
