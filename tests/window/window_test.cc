@@ -341,23 +341,28 @@ class Form1Test : public QObject {
     QTest::addColumn<bool>("has_dict");
     QTest::addColumn<QByteArray>("dict_bytes");
     QTest::addColumn<bool>("bundled");
+    QTest::addColumn<QString>("backup");
     QTest::addColumn<int>("kind");
     QTest::addColumn<QStringList>("text_holds");
     const QString named = QString::fromUtf8("词典文件 \"") +
                           QDir::current().filePath("Dict.dat") + "\"";
     const QByteArray damaged("\x10\0\0\0garbage", 11);
     QTest::newRow("missing")
-        << false << QByteArray() << false << int(ShownBox::kMessage)
+        << false << QByteArray() << false << "" << int(ShownBox::kMessage)
         << QStringList{QString::fromUtf8("数据文件丢失!")};
+    QTest::newRow("missing, backups there")
+        << false << QByteArray() << false << "2612150930.dat"
+        << int(ShownBox::kMessage)
+        << QStringList{QString::fromUtf8("数据文件丢失!"), "/2612160750.dat\""};
     QTest::newRow("damaged, no bundled dictionary")
-        << true << damaged << false << int(ShownBox::kError)
+        << true << damaged << false << "" << int(ShownBox::kError)
         << QStringList{"Dict.dat\"", "data error",
                        QString::fromUtf8("找不到程序自带的词典")};
     QTest::newRow("empty, no bundled dictionary")
-        << true << QByteArray() << false << int(ShownBox::kError)
+        << true << QByteArray() << false << "" << int(ShownBox::kError)
         << QStringList{"Dict.dat\"", "holds no dictionary"};
     QTest::newRow("damaged, bundled dictionary refused")
-        << true << damaged << true << int(ShownBox::kQuestion)
+        << true << damaged << true << "" << int(ShownBox::kQuestion)
         << QStringList{"Dict.dat\"", "data error",
                        QString::fromUtf8("自带的词典")};
   }
@@ -365,9 +370,15 @@ class Form1Test : public QObject {
     QFETCH(bool, has_dict);
     QFETCH(QByteArray, dict_bytes);
     QFETCH(bool, bundled);
+    QFETCH(QString, backup);
     QFETCH(int, kind);
     QFETCH(QStringList, text_holds);
     if (bundled) WriteBundledDictionary();
+    if (!backup.isEmpty()) {
+      // An older backup and the newest, which the message names.
+      WriteBytes(backup.toStdString(), "older");
+      WriteBytes("2612160750.dat", "newest");
+    }
     std::filesystem::remove(kDictionaryFileName);
     if (has_dict) WriteBytes(kDictionaryFileName, dict_bytes.toStdString());
     WriteBytes(kEditorTextFileName, "kept as it was");
