@@ -21,13 +21,14 @@ int main(int argc, char** argv) {
 
   // A window already open on this working directory comes forward instead.
   orvane::SingleInstance instance;
-  if (instance.ActivateRunning()) return 0;
+  if (!instance.Claim()) return 0;
 
   orvane::InstallQtTranslations(app);
   orvane::InstallFontSubstitutes();
 
   orvane::TForm1 form;
-  instance.Listen([&form] { orvane::BringToFront(form); });
+  QObject::connect(&instance, &orvane::SingleInstance::ActivationRequested,
+                   &form, [&form] { orvane::BringToFront(form); });
   // The launcher's sign that it chose the first dictionary by the locale.
   if (QApplication::arguments().contains(QStringLiteral("--choose-accent"))) {
     form.AskAccentAtStart();

@@ -5,6 +5,7 @@
 #include <QDir>
 #include <QLocalServer>
 #include <QLocalSocket>
+#include <QLockFile>
 #include <QStandardPaths>
 #include <QWidget>
 
@@ -12,8 +13,9 @@ namespace orvane {
 namespace {
 
 constexpr char kActivateRequest[] = "activate\n";
-// How long a second start waits for the running window's socket.
-constexpr int kConnectMilliseconds = 2000;
+// How long a start waits for the running window's socket, and for another
+// start that is deciding at the same moment.
+constexpr int kWaitMilliseconds = 2000;
 
 QString UserName() {
   QString user = qEnvironmentVariable("USER");
@@ -40,34 +42,41 @@ QString SingleInstance::ServerName(const QString& folder) {
   return QStringLiteral("orvane-") + QString::fromLatin1(digest.left(32));
 }
 
+bool SingleInstance::Claim() {
+  // Held while this start looks for a window and, finding none, begins to
+  // listen; a lock file a killed start left is taken over as stale.
+  QLockFile turn(QDir(QDir::tempPath()).filePath(name_ + ".lock"));
+  turn.tryLock(kWaitMilliseconds);
+  if (ActivateRunning()) return false;
+  Listen();
+  return true;
+}
+
 bool SingleInstance::ActivateRunning() {
   QLocalSocket socket;
   socket.connectToServer(name_);
-  if (!socket.waitForConnected(kConnectMilliseconds)) return false;
+  if (!socket.waitForConnected(kWaitMilliseconds)) return false;
   socket.write(kActivateRequest);
-  const bool sent = socket.waitForBytesWritten(kConnectMilliseconds);
+  const bool sent = socket.waitForBytesWritten(kWaitMilliseconds);
   socket.disconnectFromServer();
   return sent;
 }
 
-bool SingleInstance::Listen(std::function<void()> activate) {
+void SingleInstance::Listen() {
   server_ = new QLocalServer(this);
   server_->setSocketOptions(QLocalServer::UserAccessOption);
   if (!server_->listen(name_)) {
-    // Nobody answered on it (ActivateRunning came first), so the socket is
-    // one a killed program left behind.
+    // Nobody answered on it, so the socket is one a killed program left.
     QLocalServer::removeServer(name_);
-    if (!server_->listen(name_)) return false;
+    if (!server_->listen(name_)) return;
   }
-  connect(server_, &QLocalServer::newConnection, this,
-          [this, activate = std::move(activate)] {
-            while (QLocalSocket* socket = server_->nextPendingConnection()) {
-              connect(socket, &QLocalSocket::disconnected, socket,
-                      &QObject::deleteLater);
-              activate();
-            }
-          });
-  return true;
+  connect(server_, &QLocalServer::newConnection, this, [this] {
+    while (QLocalSocket* socket = server_->nextPendingConnection()) {
+      connect(socket, &QLocalSocket::disconnected, socket,
+              &QObject::deleteLater);
+      emit ActivationRequested();
+    }
+  });
 }
 
 void BringToFront(QWidget& window) {

@@ -2,7 +2,6 @@
 
 #include <QObject>
 #include <QString>
-#include <functional>
 
 class QLocalServer;
 class QWidget;
@@ -25,18 +24,24 @@ class SingleInstance final : public QObject {
   static QString ServerName(const QString& folder);
   const QString& server_name() const { return name_; }
 
-  // Asks the window already running for this folder to come forward. True
-  // when one took the request; false when none runs (then this one should
-  // Listen and open its window).
-  bool ActivateRunning();
+  // Decides whether this start opens the window. False when a window already
+  // runs for this folder: it has been asked to come forward, and this start
+  // should end. True otherwise: from now on this object listens, and every
+  // later start emits ActivationRequested. A socket left behind by a program
+  // that was killed is taken over. Two starts at the same moment take turns
+  // (a lock file beside the socket), so only one of them gets true. When no
+  // socket can be made, true as well: the program then runs without the
+  // check.
+  bool Claim();
 
-  // From now on, a second start for this folder runs `activate` (on this
-  // thread, from the event loop). A socket left behind by a program that
-  // ended without closing it is taken over. False when the socket could not
-  // be made; the program then simply runs without the check.
-  bool Listen(std::function<void()> activate);
+ signals:
+  // A later start for this folder asked the window to come forward.
+  void ActivationRequested();
 
  private:
+  bool ActivateRunning();
+  void Listen();
+
   QString name_;
   QLocalServer* server_ = nullptr;
 };

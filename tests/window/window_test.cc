@@ -1437,23 +1437,23 @@ class Form1Test : public QObject {
   void SecondStartInTheSameFolderActivatesTheFirst() {
     std::filesystem::create_directory_symlink(".", "link");
     SingleInstance first;
-    QVERIFY(!first.ActivateRunning());
-    int activations = 0;
-    QVERIFY(first.Listen([&activations] { ++activations; }));
+    QSignalSpy activations(&first, &SingleInstance::ActivationRequested);
+    QVERIFY(first.Claim());
     QCOMPARE(SingleInstance::ServerName(QDir::current().filePath("link")),
              first.server_name());
     QVERIFY(SingleInstance::ServerName(QDir::tempPath()) !=
             first.server_name());
     SingleInstance second;
-    QVERIFY(second.ActivateRunning());
-    QTRY_COMPARE(activations, 1);
+    QVERIFY(!second.Claim());
+    QTRY_COMPARE(activations.size(), 1);
 
     const QString left_behind = SingleInstance::ServerName(QDir::rootPath());
     WriteBytes(QDir(QDir::tempPath()).filePath(left_behind).toStdString(), "");
     QDir::setCurrent(QDir::rootPath());
     SingleInstance after_kill;
-    QVERIFY(!after_kill.ActivateRunning());
-    QVERIFY(after_kill.Listen([] {}));
+    QVERIFY(after_kill.Claim());
+    SingleInstance after_that;
+    QVERIFY(!after_that.Claim());
   }
 
   // The typed text reaches the recovery file within seconds; after a crash
