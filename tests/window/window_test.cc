@@ -1504,6 +1504,22 @@ class Form1Test : public QObject {
     QVERIFY(!std::filesystem::exists(kRecoveryFileName));
   }
 
+  // A recovery copy that cannot be written (here a folder has its name)
+  // shows no box while the user types; the close saves "Tmp.txt" as ever.
+  void UnwritableRecoveryFileIsNoObstacle() {
+    std::filesystem::create_directory(kRecoveryFileName);
+    WriteBytes(std::string(kRecoveryFileName) + "/kept", "");
+    StartForm();
+    Memo()->moveCursor(QTextCursor::End);
+    QTest::keyClicks(Memo(), "the cat");
+    QTest::qWait(EditorRecovery::kLatestMilliseconds + 500);
+    QCOMPARE(dialogs_->boxes.size(), size_t{0});
+    QVERIFY(form_->close());
+    QCOMPARE(dialogs_->boxes.size(), size_t{0});
+    QCOMPARE(ToQString(LoadEditorText(kEditorTextFileName)),
+             QString("Welcomethe cat"));
+  }
+
   // Guesses are on by default; off, the view shows what it always showed.
   // The choice is kept for the next run.
   void GuessesFollowTheSetting() {
