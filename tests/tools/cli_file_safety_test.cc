@@ -164,8 +164,9 @@ TEST(CliCleanupTest, WritingCommandsRemoveOldLeftoversOfKilledWrites) {
     StartWith({"cat"});
     WriteBytes("Dict.txt", "dog=x\r\n");
     WriteBytes("Add.txt", "dog=x\r\n");
-    for (const char* name : {".Dict.dat.AbC123", ".Tmp.txt.x1Y2z3",
-                             ".Json.txt.qwerty", ".Err.txt.000000"}) {
+    for (const char* name :
+         {".Dict.dat.AbC123", ".Tmp.txt.x1Y2z3", ".Tmp.recovery.txt.r3c0v3",
+          ".Json.txt.qwerty", ".Err.txt.000000"}) {
       WriteBytes(name, "left behind");
       age(name);
     }
