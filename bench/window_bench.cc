@@ -57,6 +57,10 @@ class YesDialogs final : public Dialogs {
     return FailedSaveChoice::kQuitWithoutSaving;
   }
   QString AskSaveFileName(const QString&) override { return {}; }
+  int AskChoice(const QString&, const QStringList&,
+                int default_choice) override {
+    return default_choice;
+  }
 };
 
 // Calls `done` once the page of `view` answers a script with text in its

@@ -8,10 +8,12 @@
 namespace orvane {
 
 size_t RemoveStaleTempFiles() {
-  // "Tmp.txt" is the window's editor text; the layers below the window do
-  // not name it otherwise.
+  // "Tmp.txt" is the window's editor text and "Tmp.recovery.txt" its copy
+  // for crash recovery; the layers below the window do not name them
+  // otherwise.
   const char* const files[] = {kDictionaryFileName, kMissingWordLogFileName,
-                               kJsonExportFileName, "Tmp.txt"};
+                               kJsonExportFileName, "Tmp.txt",
+                               "Tmp.recovery.txt"};
   size_t removed = 0;
   for (const char* file : files) removed += RemoveStaleStagedFiles(file);
   return removed;

@@ -55,4 +55,23 @@ QString MessageBoxDialogs::AskSaveFileName(const QString& suggested) {
       parent_, QString::fromUtf8(kApplicationTitle), suggested);
 }
 
+int MessageBoxDialogs::AskChoice(const QString& question,
+                                 const QStringList& choices,
+                                 int default_choice) {
+  QMessageBox box(QMessageBox::Question, QString::fromUtf8(kApplicationTitle),
+                  question, QMessageBox::NoButton, parent_);
+  QList<QPushButton*> buttons;
+  for (const QString& choice : choices) {
+    buttons.append(box.addButton(choice, QMessageBox::AcceptRole));
+  }
+  if (default_choice >= 0 && default_choice < buttons.size()) {
+    box.setDefaultButton(buttons[default_choice]);
+    box.setEscapeButton(buttons[default_choice]);
+  }
+  box.exec();
+  const int chosen = static_cast<int>(
+      buttons.indexOf(static_cast<QPushButton*>(box.clickedButton())));
+  return chosen >= 0 ? chosen : default_choice;
+}
+
 }  // namespace orvane

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 
 class QWidget;
 
@@ -41,6 +42,11 @@ class Dialogs {
   // A file dialog for saving the editor's text, starting at `suggested`;
   // the chosen file's path, or empty when the user cancelled.
   virtual QString AskSaveFileName(const QString& suggested) = 0;
+  // A question box with one button per entry of `choices`, in order;
+  // `default_choice` (an index of `choices`) is the default button and what
+  // Escape or closing the box gives. Returns the index of the choice.
+  virtual int AskChoice(const QString& question, const QStringList& choices,
+                        int default_choice) = 0;
 };
 
 // Dialogs as QMessageBox boxes over `parent` (may be null), titled with the
@@ -54,6 +60,8 @@ class MessageBoxDialogs final : public Dialogs {
   bool AskYesNo(const QString& question) override;
   FailedSaveChoice AskAfterFailedSave(const QString& message) override;
   QString AskSaveFileName(const QString& suggested) override;
+  int AskChoice(const QString& question, const QStringList& choices,
+                int default_choice) override;
 
  private:
   QWidget* parent_;

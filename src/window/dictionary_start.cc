@@ -9,6 +9,7 @@
 #include "common/error.h"
 #include "common/file_io.h"
 #include "dictionary/dictionary_file.h"
+#include "maintenance/dictionary_backup.h"
 #include "maintenance/dictionary_recovery.h"
 #include "state/program_state.h"
 #include "window/qt_text.h"
@@ -20,13 +21,19 @@ QString Quoted(const std::filesystem::path& path) {
   return u'"' + FromPath(std::filesystem::absolute(path)) + u'"';
 }
 
-// Offers the bundled dictionary in place of the file that failed with
-// `reason`. True when Dictionary is loaded from it.
-bool OfferBundledDictionary(const QString& reason, Dialogs& dialogs) {
+// Offers the bundled dictionary of `accent` in place of the file that failed
+// with `reason`. True when Dictionary is loaded from it.
+bool OfferBundledDictionary(const QString& reason, DictionarySession& session,
+                            Dialogs& dialogs, DictionaryAccent accent) {
   const QString damaged = QString::fromUtf8("词典文件 %1 无法使用: %2")
                               .arg(Quoted(kDictionaryFileName), reason);
-  const std::filesystem::path bundled =
-      BundledDictionaryPath(ToPath(QCoreApplication::applicationDirPath()));
+  std::filesystem::path bundled =
+      BundledDictionaryPath(BundledShareFolder(), accent);
+  // An installation without the British list still has the American one.
+  if (!FileExists(bundled)) {
+    bundled = BundledDictionaryPath(BundledShareFolder(),
+                                    DictionaryAccent::kAmerican);
+  }
   if (!FileExists(bundled)) {
     dialogs.ShowError(damaged + QString::fromUtf8("\n\n找不到程序自带的词典 ") +
                       Quoted(bundled) +
@@ -40,8 +47,12 @@ bool OfferBundledDictionary(const QString& reason, Dialogs& dialogs) {
     return false;
   }
   try {
-    const std::filesystem::path backup = StartWithBundledDictionary(bundled);
-    Dictionary = LoadStartupDictionary();
+    std::filesystem::path backup;
+    {
+      const FileUpdateLock lock(kDictionaryFileName);
+      backup = StartWithBundledDictionary(bundled);
+    }
+    session.Load();
     dialogs.ShowMessage(
         QString::fromUtf8("已改用程序自带的词典。原文件已保存为 %1。")
             .arg(Quoted(backup)));
@@ -52,33 +63,41 @@ bool OfferBundledDictionary(const QString& reason, Dialogs& dialogs) {
   }
 }
 
-// LoadStartupDictionary on a worker thread, while this thread keeps
-// dispatching events: the web engine's start-up runs on them, so the page
-// and the dictionary load side by side. The window is not shown yet, so no
-// input arrives; the load's error is thrown here.
-std::unique_ptr<JsonValue> LoadWhileEventsRun() {
-  std::future<std::unique_ptr<JsonValue>> loaded =
-      std::async(std::launch::async, [] { return LoadStartupDictionary(); });
+// session.Load on a worker thread, while this thread keeps dispatching
+// events: the web engine's start-up runs on them, so the page and the
+// dictionary load side by side. The window is not shown yet, so no input
+// arrives and nothing else touches the session; the load's error is thrown
+// here.
+void LoadWhileEventsRun(DictionarySession& session) {
+  std::future<void> loaded =
+      std::async(std::launch::async, [&session] { session.Load(); });
   while (loaded.wait_for(std::chrono::milliseconds(1)) !=
          std::future_status::ready) {
     QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
   }
-  return loaded.get();
+  loaded.get();
 }
 
 }  // namespace
 
-bool LoadDictionaryAtStart(Dialogs& dialogs) {
+std::filesystem::path BundledShareFolder() {
+  return BundledDictionaryPath(ToPath(QCoreApplication::applicationDirPath()))
+      .parent_path();
+}
+
+bool LoadDictionaryAtStart(DictionarySession& session, Dialogs& dialogs,
+                           DictionaryAccent accent) {
   if (!FileExists(kDictionaryFileName)) {
-    dialogs.ShowMessage(QString::fromUtf8(kMissingDictionaryMessage));
+    dialogs.ShowMessage(QString::fromUtf8(MissingDictionaryMessage()));
     return false;
   }
   try {
-    Dictionary = LoadWhileEventsRun();
+    LoadWhileEventsRun(session);
     return true;
   } catch (const Error& error) {
     Dictionary.reset();
-    return OfferBundledDictionary(QString::fromUtf8(error.what()), dialogs);
+    return OfferBundledDictionary(QString::fromUtf8(error.what()), session,
+                                  dialogs, accent);
   }
 }
 

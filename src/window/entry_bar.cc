@@ -111,6 +111,11 @@ void EntryBar::ConfirmStored(std::u16string_view word,
   confirmation_timer_->start();
 }
 
+void EntryBar::AddTool(QWidget* tool) {
+  auto* bar = static_cast<QHBoxLayout*>(layout());
+  bar->insertWidget(bar->indexOf(link_label1_), tool);
+}
+
 void EntryBar::SetHelpLink(const QUrl& url) {
   link_label1_->setText(HelpLinkCaption(url));
 }

@@ -45,6 +45,9 @@ class EntryBar final : public QFrame {
   void ConfirmStored(std::u16string_view word,
                      std::u16string_view transcription);
 
+  // Puts `tool` (a button of the window's) into the bar, before the link.
+  void AddTool(QWidget* tool);
+
   // The link's caption becomes an anchor to `url` with the text "使用帮助".
   void SetHelpLink(const QUrl& url);
 

@@ -12,6 +12,7 @@
 #include <QVBoxLayout>
 #include <exception>
 #include <filesystem>
+#include <optional>
 
 #include "annotation/annotate.h"
 #include "annotation/missing_words.h"
@@ -20,13 +21,18 @@
 #include "common/text_file.h"
 #include "dictionary/dictionary_file.h"
 #include "dictionary/entry_key.h"
+#include "guesser/guesser.h"
+#include "guesser/program_guesses.h"
 #include "maintenance/entry_editing.h"
 #include "maintenance/ipa_notation.h"
 #include "maintenance/json_export.h"
+#include "maintenance/temp_file_cleanup.h"
 #include "maintenance/word_list_import.h"
 #include "state/program_state.h"
+#include "window/accent_choice.h"
 #include "window/busy_cursor.h"
 #include "window/dictionary_start.h"
+#include "window/editor_recovery.h"
 #include "window/editor_text_saving.h"
 #include "window/entry_bar.h"
 #include "window/fonts.h"
@@ -35,7 +41,9 @@
 #include "window/ipa_palette.h"
 #include "window/page_view.h"
 #include "window/qt_text.h"
+#include "window/settings_menu.h"
 #include "window/window_layout.h"
+#include "window/window_settings.h"
 
 namespace orvane {
 namespace {
@@ -60,6 +68,7 @@ TForm1::TForm1(std::unique_ptr<Dialogs> dialogs, QWidget* parent)
   help_ = new HelpOpener(this);
   lines_ = MemoLines(memo1_);
   ConnectHandlers();
+  BuildSettings();
 }
 
 TForm1::~TForm1() {
@@ -85,7 +94,7 @@ void TForm1::BuildControls() {
 }
 
 void TForm1::BuildView() {
-  web_browser1_ = new PageView(this);
+  web_browser1_ = new PageView(this, ChosenPageStyle());
   web_browser1_->setObjectName(QStringLiteral("WebBrowser1"));
   web_browser1_->setMinimumHeight(kMinPaneHeight);
 }
@@ -158,6 +167,22 @@ void TForm1::ConnectHandlers() {
       this, [this](Command command) { RunCommand(command); }, this));
 }
 
+void TForm1::BuildSettings() {
+  guesses_ = GuessesEnabled();
+  settings_ = new SettingsMenu(panel1_);
+  panel1_->AddTool(settings_);
+  connect(settings_, &SettingsMenu::GuessesChanged, this, [this](bool on) {
+    guesses_ = on;
+    RunHandler([this] { Annotate(std::u16string(shown_text_)); });
+  });
+  connect(settings_, &SettingsMenu::PageStyleChanged, web_browser1_,
+          &PageView::SetPageStyle);
+  connect(settings_, &SettingsMenu::AccentRequested, this,
+          [this](DictionaryAccent accent) {
+            RunHandler([this, accent] { SwitchAccentExecute(accent); });
+          });
+}
+
 bool TForm1::RunHandler(const std::function<void()>& handler) {
   try {
     handler();
@@ -174,10 +199,20 @@ bool TForm1::RunHandler(const std::function<void()>& handler) {
 
 bool TForm1::FormCreate() {
   setWindowTitle(QString::fromUtf8(kWindowTitle));
+  RemoveStaleTempFiles();
   // The engine takes in the page while the dictionary loads.
   web_browser1_->LoadPage();
-  if (!LoadDictionaryAtStart(*dialogs_)) return false;
+  if (!LoadDictionaryAtStart(
+          session_, *dialogs_,
+          RememberedAccent().value_or(DictionaryAccent::kAmerican))) {
+    return false;
+  }
+  // A failed choice keeps the dictionary the launcher put in.
+  if (ask_accent_)
+    RunHandler([this] { ChooseFirstAccent(session_, *dialogs_); });
   started_ = RunHandler([this] {
+    RememberAccent(LoadedAccent());
+    settings_->ShowAccent(LoadedAccent());
     StartMissingWordLog();
     panel1_->SetHelpLink(HelpPageUrl());
     ShowNotationSymbols();
@@ -189,6 +224,7 @@ bool TForm1::FormCreate() {
   }
   RestoreWindowLayout(*this, *splitter1_);
   RestoreEditorText();
+  StartRecovery();
   // The page may have become ready while the dictionary loaded.
   if (web_browser1_->IsPageReady()) {
     RunHandler([this] { WebBrowser1DocumentComplete(); });
@@ -205,6 +241,26 @@ void TForm1::RestoreEditorText() {
     const std::u16string text = LoadEditorText(kEditorTextFileName);
     if (text != lines_.Text()) lines_.SetText(text);
   });
+}
+
+void TForm1::StartRecovery() {
+  // After an unreadable "Tmp.txt" the editor does not hold the last run's
+  // text, so the recovered one is offered against nothing.
+  RunHandler([this] {
+    const std::optional<std::u16string> recovered =
+        TextToRecover(text_restored_ ? lines_.Text() : std::u16string());
+    if (!recovered) return;
+    if (dialogs_->AskYesNo(
+            QString::fromUtf8("上次运行没有正常结束, "
+                              "编辑器中有未保存的文本。是否恢复这些文本?"))) {
+      lines_.SetText(*recovered);
+      text_restored_ = true;
+    } else {
+      RemoveRecoveryFile();
+    }
+  });
+  recovery_ = new EditorRecovery(
+      memo1_, [this] { return lines_.Text(); }, kRecoveryFileName, this);
 }
 
 void TForm1::showEvent(QShowEvent* event) {
@@ -239,13 +295,17 @@ bool TForm1::FormClose() {
   if (DictionaryModified &&
       dialogs_->AskYesNo(QString::fromUtf8(kSaveDictionaryQuestion))) {
     const BusyCursor busy;
-    SaveDictionaryFile(RequireDictionary());
+    session_.Save();
     // On disk now: a close that fails at a later step and is tried again
     // does not ask about these changes again.
     DictionaryModified = false;
   }
   SaveMissingWords();
-  return SaveEditorTextAtClose(lines_.Text(), *dialogs_, kEditorTextFileName);
+  if (!SaveEditorTextAtClose(lines_.Text(), *dialogs_, kEditorTextFileName)) {
+    return false;
+  }
+  recovery_->Discard();
+  return true;
 }
 
 void TForm1::WebBrowser1DocumentComplete() {
@@ -264,7 +324,11 @@ void TForm1::NoteEarlyInput() {
 
 void TForm1::Annotate(std::u16string_view text) {
   shown_text_ = text;
-  AnnotateAndShow(text, *this);
+  AnnotateAndShow(text, *this, Guesses());
+}
+
+GuessSource* TForm1::Guesses() const {
+  return guesses_ ? ProgramGuesser() : nullptr;
 }
 
 void TForm1::Memo1Change() {
@@ -372,16 +436,23 @@ void TForm1::RunCommand(Command command) {
 
 void TForm1::CreateDataExecute() {
   const BusyCursor busy;
-  if (!CreateData(*this, *this).imported) {
+  if (!session_.CreateData(*this, *this).imported) {
     ReportMissingList(kCreateDataListFileName);
     return;
   }
   // The rebuilt file is the dictionary now: the window works with it from
   // here on (edits not saved before were replaced with the rest), and a
   // close has nothing left to save over it.
-  Dictionary = LoadStartupDictionary();
+  session_.Load();
   DictionaryModified = false;
   ShowNotationSymbols();
+}
+
+void TForm1::SwitchAccentExecute(DictionaryAccent accent) {
+  if (!SwitchDictionaryAccent(accent, session_, *dialogs_)) return;
+  settings_->ShowAccent(LoadedAccent());
+  ShowNotationSymbols();
+  Annotate(std::u16string(shown_text_));
 }
 
 void TForm1::ShowNotationSymbols() {
@@ -391,7 +462,7 @@ void TForm1::ShowNotationSymbols() {
 
 void TForm1::AppDataExecute() {
   const BusyCursor busy;
-  if (!AppData(*this, *this).imported) {
+  if (!session_.AppData(*this, *this).imported) {
     ReportMissingList(kAppDataListFileName);
     return;
   }

@@ -7,6 +7,9 @@
 #include <string_view>
 
 #include "annotation/annotation_view.h"
+#include "annotation/guess_source.h"
+#include "maintenance/accent_switch.h"
+#include "maintenance/dictionary_session.h"
 #include "maintenance/pending_events.h"
 #include "window/dialogs.h"
 #include "window/memo_lines.h"
@@ -17,9 +20,11 @@ class QSplitter;
 
 namespace orvane {
 
+class EditorRecovery;
 class EntryBar;
 class HelpOpener;
 class PageView;
+class SettingsMenu;
 
 // The window's title.
 inline constexpr char kWindowTitle[] = "音标标注工具: Orvane 1.0; 制作: Tavro";
@@ -51,16 +56,24 @@ class TForm1 final : public QWidget,
                   QWidget* parent = nullptr);
   ~TForm1() override;
 
-  // Start-up before the window is shown: sets the title, starts loading the
-  // page into the view, loads "Dict.dat" (LoadDictionaryAtStart: a damaged
-  // file may be exchanged for the bundled dictionary), switches the
+  // The launcher put the bundled dictionary in without the user's choice:
+  // FormCreate asks once which accent to use (ChooseFirstAccent).
+  void AskAccentAtStart() { ask_accent_ = true; }
+
+  // Start-up before the window is shown: sets the title, removes what
+  // interrupted writes left behind, starts loading the page into the view,
+  // loads "Dict.dat" through the window's dictionary session
+  // (LoadDictionaryAtStart: a damaged file may be exchanged for the bundled
+  // dictionary of the user's accent), switches the
   // missing-word log on when "err.txt" exists, sets the help link, empties
   // the entry fields and puts the text of "Tmp.txt" into the editor, so the
   // window shows it from its first frame (an unreadable "Tmp.txt" is
   // reported and the editor keeps its text). Returns false when the program
   // must end instead of showing the window: no usable dictionary, or a step
   // failed (after its box). Closing the window then runs none of the
-  // closing steps.
+  // closing steps. When a crashed run left typed text that "Tmp.txt" lacks,
+  // offers to put it back into the editor; from then on the editor's text
+  // is kept for crash recovery (EditorRecovery) until a clean close.
   bool FormCreate();
 
   // The editor's text, its lines and its selection as the handlers see them.
@@ -87,12 +100,18 @@ class TForm1 final : public QWidget,
 
   // Puts the text of "Tmp.txt" into the editor, when there is one.
   void RestoreEditorText();
+  // Offers the text a crashed run kept, and starts keeping the editor's.
+  void StartRecovery();
+  // The settings menu: guesses, the page's look, the accent.
+  void BuildSettings();
+  void SwitchAccentExecute(DictionaryAccent accent);
   // The window is shown: brings it to the front with the focus, once.
   void FormShow();
   // The window is closing: asks to save a changed dictionary (saving with
-  // the busy cursor), merges the missing words into "Err.txt" and keeps the
-  // editor's text in "Tmp.txt", asking what to do when that fails. False
-  // when the user chose to keep the window open.
+  // the busy cursor, through the session, so that what other programs
+  // stored meanwhile is kept), merges the missing words into "Err.txt" and
+  // keeps the editor's text in "Tmp.txt", asking what to do when that fails.
+  // False when the user chose to keep the window open.
   bool FormClose();
   // The page is ready: annotates the first line, unless the user has worked
   // in the editor already (that annotation is shown then).
@@ -127,8 +146,10 @@ class TForm1 final : public QWidget,
   // After an import found no word list: says which file is missing where.
   void ReportMissingList(const char* list_file);
 
-  // Hands `text` to AnnotateAndShow and keeps it as the view's text.
+  // Hands `text` to AnnotateAndShow (with the guesser while guesses are on)
+  // and keeps it as the view's text.
   void Annotate(std::u16string_view text);
+  GuessSource* Guesses() const;
   // Notes that the user worked in the editor before the page was ready.
   void NoteEarlyInput();
   // Ctrl+Shift+Alt+J: writes the dictionary to "Json.txt".
@@ -151,12 +172,17 @@ class TForm1 final : public QWidget,
   TMemo* memo1_ = nullptr;
   EntryBar* panel1_ = nullptr;
   HelpOpener* help_ = nullptr;
+  SettingsMenu* settings_ = nullptr;
+  EditorRecovery* recovery_ = nullptr;
+  DictionarySession session_;
   MemoLines lines_{nullptr};
   std::u16string shown_text_;  // what the view shows annotated
   bool started_ = false;
   bool shown_ = false;
   bool text_restored_ = true;  // false after an unreadable "Tmp.txt"
   bool input_before_ready_ = false;
+  bool guesses_ = true;
+  bool ask_accent_ = false;
 };
 
 }  // namespace orvane

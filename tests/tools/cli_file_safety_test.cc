@@ -154,7 +154,7 @@ TEST(CliMessagesTest, AMergeThatChangesNothingSaysSoAndWritesNothing) {
 // writes removes it once it is old enough to be surely abandoned, but never
 // the file of a write that still runs.
 TEST(CliCleanupTest, WritingCommandsRemoveOldLeftoversOfKilledWrites) {
-  const auto age = [](const char* name) {
+  const auto age = [](const std::filesystem::path& name) {
     std::filesystem::last_write_time(
         name,
         std::filesystem::file_time_type::clock::now() - std::chrono::hours(1));
@@ -165,15 +165,16 @@ TEST(CliCleanupTest, WritingCommandsRemoveOldLeftoversOfKilledWrites) {
     StartWith({"cat"});
     WriteBytes("Dict.txt", "dog=x\r\n");
     WriteBytes("Add.txt", "dog=x\r\n");
-    for (const char* name : {".Dict.dat.AbC123", ".Tmp.txt.x1Y2z3",
-                             ".Json.txt.qwerty", ".Err.txt.000000"}) {
+    for (const char* name :
+         {".Dict.dat.AbC123", ".Tmp.txt.x1Y2z3", ".Tmp.recovery.txt.r3c0v3",
+          ".Json.txt.qwerty", ".Err.txt.000000"}) {
       WriteBytes(name, "left behind");
       age(name);
     }
     WriteBytes(".Dict.dat.fresh1", "a write under way");
     platform::NewFile running;
     ASSERT_FALSE(running.Create(".", ".Dict.dat.", {}));
-    age(running.path().c_str());
+    age(running.path());
 
     const std::vector<std::string> args =
         command == std::string("add")

@@ -19,6 +19,7 @@ printf 'Welcome\r\n' > "$root/share/Welcome.txt"
 cat > "$root/program" <<'PROGRAM'
 #!/bin/sh
 pwd > "$RECORD"
+echo "$*" > "$RECORD.args"
 PROGRAM
 cat > "$root/cli" <<'CLI'
 #!/bin/sh
@@ -66,11 +67,12 @@ rm "$xdg/orvane/Tmp.txt"
 launch XDG_DATA_HOME="$xdg"
 [ ! -e "$xdg/orvane/Tmp.txt" ] || fail "welcome text seeded again"
 
-# The first dictionary's accent: --accent, else the locale.
+# The first dictionary's accent: --accent, else the locale; in that case
+# the program is told to let the user choose.
 first_dictionary() {
   rm -rf "$root/first"
   launch XDG_DATA_HOME="$root/first" "$@"
-  cat "$root/first/orvane/Dict.dat"
+  echo "$(cat "$root/first/orvane/Dict.dat") [$(cat "$root/started-in.args")]"
 }
 check_first() {
   expected=$1
@@ -78,22 +80,23 @@ check_first() {
   got=$(first_dictionary "$@")
   [ "$got" = "$expected" ] || fail "$* gave $got, not $expected"
 }
-check_first bundled
-check_first bundled LANG=en_US.UTF-8
-check_first bundled-gb LANG=en_GB.UTF-8
-check_first bundled-gb LANG=zh_CN.UTF-8
-check_first bundled LANG=zh_TW.UTF-8
-check_first bundled-gb LANG=C LC_ALL=en_GB.UTF-8
-check_first bundled LANG=en_GB.UTF-8 LC_MESSAGES=de_DE.UTF-8
-check_first bundled-gb -- --accent gb
-check_first bundled-gb -- --accent=gb
-check_first bundled LANG=zh_CN.UTF-8 -- --accent us
+check_first "bundled [--choose-accent]"
+check_first "bundled [--choose-accent]" LANG=en_US.UTF-8
+check_first "bundled-gb [--choose-accent]" LANG=en_GB.UTF-8
+check_first "bundled-gb [--choose-accent]" LANG=zh_CN.UTF-8
+check_first "bundled [--choose-accent]" LANG=zh_TW.UTF-8
+check_first "bundled-gb [--choose-accent]" LANG=C LC_ALL=en_GB.UTF-8
+check_first "bundled [--choose-accent]" LANG=en_GB.UTF-8 LC_MESSAGES=de_DE.UTF-8
+check_first "bundled-gb []" -- --accent gb
+check_first "bundled-gb []" -- --accent=gb
+check_first "bundled []" LANG=zh_CN.UTF-8 -- --accent us
 [ ! -e "$root/started-in.cli" ] || fail "orvane-cli ran on a first run"
 
 # --accent on a later run switches with orvane-cli in the working folder and
 # then starts the program; without it nothing is switched.
 launch XDG_DATA_HOME="$root/first"
 [ ! -e "$root/started-in.cli" ] || fail "switched without --accent"
+[ -z "$(cat "$root/started-in.args")" ] || fail "asked again on a later run"
 rm "$root/started-in"
 launch XDG_DATA_HOME="$root/first" -- --accent gb
 [ "$(cat "$root/started-in.cli")" = "$root/first/orvane $root/share accent gb" ] ||

@@ -10,49 +10,13 @@ set -euo pipefail
 program=$1
 bundled=$2
 cli=$3
-title='音标标注工具: Orvane 1.0; 制作: Tavro'
+test_name="smoke test"
+# shellcheck source=tests/window/desktop_driver.sh
+. "$(dirname "$0")/desktop_driver.sh"
 
-work=$(mktemp -d)
-pids=()
-cleanup() {
-  for pid in "${pids[@]}"; do kill "$pid" 2>/dev/null || true; done
-  rm -rf "$work"
-}
-trap cleanup EXIT
-fail() {
-  echo "smoke test: $*" >&2
-  exit 1
-}
-
-cp "$bundled" "$work/Dict.dat"
+start_desktop "$bundled"
 printf 'the cat sat\r\non the mat\r\n' >"$work/Tmp.txt"
-# The program's settings go to a folder of this run.
-export XDG_CONFIG_HOME=$work/config
-
-openbox >/dev/null 2>&1 &
-pids+=($!)
-for _ in $(seq 50); do wmctrl -m >/dev/null 2>&1 && break; sleep 0.1; done
-wmctrl -m >/dev/null 2>&1 || fail "no window manager"
-
-(cd "$work" && exec "$program") >"$work/program.log" 2>&1 &
-program_pid=$!
-pids+=("$program_pid")
-
-# Waits until a visible window whose title matches $1 is there and prints
-# its id. (xdotool's own --sync gives up when one of WebEngine's short-lived
-# windows vanishes during the search.)
-find_window() {
-  local id
-  for _ in $(seq 1200); do
-    id=$(xdotool search --onlyvisible --name "$1" 2>/dev/null | head -n 1)
-    if [ -n "$id" ]; then
-      echo "$id"
-      return 0
-    fi
-    sleep 0.05
-  done
-  return 1
-}
+start_program "$program"
 
 # Type as soon as the window is there, before the page can be ready.
 window=$(find_window "$title") || fail "the window did not show"
@@ -73,12 +37,7 @@ wmctrl -c "$title"
 # The question box, titled with the application's name; Enter is Yes.
 find_window '^Orvane$' >/dev/null || fail "no question at close"
 xdotool key Return
-for _ in $(seq 300); do
-  kill -0 "$program_pid" 2>/dev/null || break
-  sleep 0.1
-done
-kill -0 "$program_pid" 2>/dev/null && fail "the program did not end"
-wait "$program_pid" || fail "the program ended with an error"
+expect_ended "$program_pid" 300
 
 tmp=$(cat "$work/Tmp.txt")
 expected=$(printf 'hello the cat sat\r\non the mat\r\n')

@@ -3,6 +3,7 @@
 // the view shows read back from the page.
 #include <unistd.h>
 
+#include <QAction>
 #include <QApplication>
 #include <QLabel>
 #include <QLineEdit>
@@ -10,6 +11,7 @@
 #include <QMessageBox>
 #include <QPainter>
 #include <QPlainTextEdit>
+#include <QProcess>
 #include <QPushButton>
 #include <QSettings>
 #include <QSignalSpy>
@@ -35,17 +37,23 @@
 #include "common/text_file.h"
 #include "dictionary/dictionary.h"
 #include "dictionary/dictionary_file.h"
+#include "guesser/guesser.h"
+#include "guesser/program_guesses.h"
+#include "maintenance/accent_switch.h"
 #include "maintenance/json_export.h"
 #include "state/program_state.h"
 #include "window/dialogs.h"
+#include "window/editor_recovery.h"
 #include "window/fonts.h"
 #include "window/help_page.h"
 #include "window/help_window.h"
 #include "window/ipa_palette.h"
 #include "window/page_view.h"
 #include "window/shortcuts.h"
+#include "window/single_instance.h"
 #include "window/translations.h"
 #include "window/unit1.h"
+#include "window/window_settings.h"
 #include "window_test_support.h"
 
 Q_DECLARE_METATYPE(orvane::Command)
@@ -93,13 +101,16 @@ class Form1Test : public QObject {
     QVERIFY(ShownHtml(View()) != "<timeout>");
   }
 
-  // The view's content, and what the engine makes of `text`.
+  // The view's content, and what the engine makes of `text` (with the
+  // program's guesser while the setting has guesses on).
   QString Shown() { return ShownHtml(View()); }
   QString Expected(std::u16string_view text) {
     RecordingView view;
-    AnnotateAndShow(text, view);
+    AnnotateAndShow(text, view, GuessesEnabled() ? ProgramGuesser() : nullptr);
     return ParsedHtml(View(), view.fragment);
   }
+
+  QAction* Action(const char* name) { return form_->findChild<QAction*>(name); }
 
   // Puts text into the view that no trigger would, so a test can see that
   // a trigger handed nothing.
@@ -146,6 +157,26 @@ class Form1Test : public QObject {
     JsonValue tree = JsonValue::Object();
     StoreWordList({u"yak=jæk"}, tree);
     SaveDictionaryFile(tree, "share/Dict.dat");
+  }
+
+  // The American list, the British one and a user's entry on top.
+  static inline const std::vector<std::u16string> kAmerican = {
+      u"go=ɡoʊ", u"car=kɑr", u"hot=hɑt", u"yak=jæk"};
+  static inline const std::vector<std::u16string> kBritish = {
+      u"go=ɡəʊ", u"car=kɑː", u"hot=hɒt", u"yak=jæk"};
+  static void WriteBundledAccents(bool british = true) {
+    std::filesystem::create_directory("share");
+    JsonValue us = JsonValue::Object();
+    StoreWordList(kAmerican, us);
+    SaveDictionaryFile(us, "share/Dict.dat");
+    if (!british) return;
+    JsonValue gb = JsonValue::Object();
+    StoreWordList(kBritish, gb);
+    SaveDictionaryFile(gb, "share/Dict-GB.dat");
+  }
+
+  static QStringList Backups() {
+    return QDir::current().entryList({"??????????.dat"}, QDir::Files);
   }
 
  private slots:
@@ -310,23 +341,28 @@ class Form1Test : public QObject {
     QTest::addColumn<bool>("has_dict");
     QTest::addColumn<QByteArray>("dict_bytes");
     QTest::addColumn<bool>("bundled");
+    QTest::addColumn<QString>("backup");
     QTest::addColumn<int>("kind");
     QTest::addColumn<QStringList>("text_holds");
     const QString named = QString::fromUtf8("词典文件 \"") +
                           QDir::current().filePath("Dict.dat") + "\"";
     const QByteArray damaged("\x10\0\0\0garbage", 11);
     QTest::newRow("missing")
-        << false << QByteArray() << false << int(ShownBox::kMessage)
+        << false << QByteArray() << false << "" << int(ShownBox::kMessage)
         << QStringList{QString::fromUtf8("数据文件丢失!")};
+    QTest::newRow("missing, backups there")
+        << false << QByteArray() << false << "2612150930.dat"
+        << int(ShownBox::kMessage)
+        << QStringList{QString::fromUtf8("数据文件丢失!"), "/2612160750.dat\""};
     QTest::newRow("damaged, no bundled dictionary")
-        << true << damaged << false << int(ShownBox::kError)
+        << true << damaged << false << "" << int(ShownBox::kError)
         << QStringList{"Dict.dat\"", "data error",
                        QString::fromUtf8("找不到程序自带的词典")};
     QTest::newRow("empty, no bundled dictionary")
-        << true << QByteArray() << false << int(ShownBox::kError)
+        << true << QByteArray() << false << "" << int(ShownBox::kError)
         << QStringList{"Dict.dat\"", "holds no dictionary"};
     QTest::newRow("damaged, bundled dictionary refused")
-        << true << damaged << true << int(ShownBox::kQuestion)
+        << true << damaged << true << "" << int(ShownBox::kQuestion)
         << QStringList{"Dict.dat\"", "data error",
                        QString::fromUtf8("自带的词典")};
   }
@@ -334,9 +370,15 @@ class Form1Test : public QObject {
     QFETCH(bool, has_dict);
     QFETCH(QByteArray, dict_bytes);
     QFETCH(bool, bundled);
+    QFETCH(QString, backup);
     QFETCH(int, kind);
     QFETCH(QStringList, text_holds);
     if (bundled) WriteBundledDictionary();
+    if (!backup.isEmpty()) {
+      // An older backup and the newest, which the message names.
+      WriteBytes(backup.toStdString(), "older");
+      WriteBytes("2612160750.dat", "newest");
+    }
     std::filesystem::remove(kDictionaryFileName);
     if (has_dict) WriteBytes(kDictionaryFileName, dict_bytes.toStdString());
     WriteBytes(kEditorTextFileName, "kept as it was");
@@ -366,8 +408,25 @@ class Form1Test : public QObject {
     }
   }
 
+  // The bundled dictionary offered is the one of the accent the user had,
+  // else the American one.
+  void DamagedDictionaryGivesWayToTheBundledOne_data() {
+    QTest::addColumn<QString>("remembered");
+    QTest::addColumn<bool>("british_list");
+    QTest::addColumn<QString>("bundled");
+    QTest::newRow("no accent known") << "" << true << "share/Dict.dat";
+    QTest::newRow("American") << "us" << true << "share/Dict.dat";
+    QTest::newRow("British") << "gb" << true << "share/Dict-GB.dat";
+    QTest::newRow("British, no British list")
+        << "gb" << false << "share/Dict.dat";
+  }
   void DamagedDictionaryGivesWayToTheBundledOne() {
-    WriteBundledDictionary();
+    QFETCH(QString, remembered);
+    QFETCH(bool, british_list);
+    QFETCH(QString, bundled);
+    WriteBundledAccents(british_list);
+    if (remembered == "us") RememberAccent(DictionaryAccent::kAmerican);
+    if (remembered == "gb") RememberAccent(DictionaryAccent::kBritish);
     const std::string damaged("\x10\0\0\0garbage", 11);
     WriteBytes(kDictionaryFileName, damaged);
     QVERIFY(CreateForm());
@@ -381,7 +440,7 @@ class Form1Test : public QObject {
     QVERIFY2(dialogs_->boxes[1].text.contains(backups[0]),
              qPrintable(dialogs_->boxes[1].text));
     QCOMPARE(ToQString(LookupTranscription(u"yak")), QString::fromUtf8("jæk"));
-    QCOMPARE(ReadBytes(kDictionaryFileName), ReadBytes("share/Dict.dat"));
+    QCOMPARE(ReadBytes(kDictionaryFileName), ReadBytes(bundled.toStdString()));
   }
 
   void UnreadableTmpTxtIsReportedAndAnnotatesNothing() {
@@ -1339,6 +1398,254 @@ class Form1Test : public QObject {
     QVERIFY(box.button(QMessageBox::No)
                 ->text()
                 .startsWith(QString::fromUtf8("否")));
+  }
+
+  // What orvane-cli stored while the window was open survives the window's
+  // save at close; where both changed one entry, the window's value wins.
+  void CloseSaveKeepsWhatAnotherProgramStored() {
+    StartForm();
+    for (const auto& [word, transcription] :
+         {std::pair{"cow", "kaʊ"}, std::pair{"dog", "dɑɡ"}}) {
+      Edit("Edit1")->setText(word);
+      Edit("Edit2")->setText(QString::fromUtf8(transcription));
+      QTest::mouseClick(form_->findChild<QPushButton*>("Button1"),
+                        Qt::LeftButton);
+    }
+    for (const QStringList& add :
+         {QStringList{"add", "yak", "jæk"}, QStringList{"add", "dog", "dɔːɡ"},
+          QStringList{"add", "mat", "mɛt"}}) {
+      QCOMPARE(QProcess::execute(ORVANE_CLI_PATH, add), 0);
+    }
+    dialogs_->answers = {true};
+    QVERIFY(form_->close());
+    const std::unique_ptr<JsonValue> saved = LoadDictionaryFile();
+    const std::map<std::u16string, std::u16string> expected = {
+        {u"cow", u"kaʊ"},
+        {u"dog", u"dɑɡ"},
+        {u"yak", u"jæk"},
+        {u"mat", u"mɛt"},
+        {u"cat", u"kæt"}};
+    for (const auto& [word, transcription] : expected) {
+      QCOMPARE(ToQString(FindTranscription(*saved, word)),
+               ToQString(transcription));
+    }
+  }
+
+  // A second start for the same folder, by any of its paths, reaches the
+  // first; another folder has a socket of its own; a socket a killed
+  // program left behind is taken over.
+  void SecondStartInTheSameFolderActivatesTheFirst() {
+    std::filesystem::create_directory_symlink(".", "link");
+    SingleInstance first;
+    QSignalSpy activations(&first, &SingleInstance::ActivationRequested);
+    QVERIFY(first.Claim());
+    QCOMPARE(SingleInstance::ServerName(QDir::current().filePath("link")),
+             first.server_name());
+    QVERIFY(SingleInstance::ServerName(QDir::tempPath()) !=
+            first.server_name());
+    SingleInstance second;
+    QVERIFY(!second.Claim());
+    QTRY_COMPARE(activations.size(), 1);
+
+    const QString left_behind = SingleInstance::ServerName(QDir::rootPath());
+    WriteBytes(QDir(QDir::tempPath()).filePath(left_behind).toStdString(), "");
+    QDir::setCurrent(QDir::rootPath());
+    SingleInstance after_kill;
+    QVERIFY(after_kill.Claim());
+    SingleInstance after_that;
+    QVERIFY(!after_that.Claim());
+  }
+
+  // The typed text reaches the recovery file within seconds; after a crash
+  // the next start offers it, and a clean close removes it.
+  void TypedTextSurvivesACrash_data() {
+    QTest::addColumn<bool>("restore");
+    QTest::newRow("restored") << true;
+    QTest::newRow("declined") << false;
+  }
+  void TypedTextSurvivesACrash() {
+    QFETCH(bool, restore);
+    WriteBytes(kEditorTextFileName, "the cat\r\n");
+    StartForm();
+    Memo()->moveCursor(QTextCursor::End);
+    QTest::keyClicks(Memo(), "sat on");
+    const QString typed = ToQString(form_->Lines().Text());
+    QCOMPARE(typed, QString("the cat\r\nsat on"));
+    QTRY_VERIFY_WITH_TIMEOUT(
+        std::filesystem::exists(kRecoveryFileName) &&
+            ToQString(LoadEditorText(kRecoveryFileName)) == typed,
+        EditorRecovery::kLatestMilliseconds + 1000);
+    // The crash: the window is gone without its closing steps.
+    form_.reset();
+
+    auto dialogs = std::make_unique<RecordingDialogs>();
+    dialogs->answers = {restore};
+    dialogs_ = dialogs.get();
+    form_ = std::make_unique<TForm1>(std::move(dialogs));
+    QVERIFY(form_->FormCreate());
+    QCOMPARE(dialogs_->boxes.size(), size_t{1});
+    QVERIFY2(dialogs_->boxes[0].text.contains(QString::fromUtf8("恢复")),
+             qPrintable(dialogs_->boxes[0].text));
+    QCOMPARE(ToQString(form_->Lines().Text()),
+             restore ? typed : QString("the cat\r\n"));
+    QCOMPARE(std::filesystem::exists(kRecoveryFileName), restore);
+    QVERIFY(form_->close());
+    QVERIFY(!std::filesystem::exists(kRecoveryFileName));
+    QCOMPARE(ToQString(LoadEditorText(kEditorTextFileName)),
+             restore ? typed : QString("the cat\r\n"));
+  }
+
+  // A recovery file that holds what "Tmp.txt" holds is no crash's work.
+  void RecoveryFileLikeTmpTxtIsNotOffered() {
+    WriteBytes(kEditorTextFileName, "the cat\r\n");
+    WriteBytes(kRecoveryFileName, "the cat\r\n");
+    QVERIFY(CreateForm());
+    QCOMPARE(dialogs_->boxes.size(), size_t{0});
+    QVERIFY(!std::filesystem::exists(kRecoveryFileName));
+  }
+
+  // A recovery copy that cannot be written (here a folder has its name)
+  // shows no box while the user types; the close saves "Tmp.txt" as ever.
+  void UnwritableRecoveryFileIsNoObstacle() {
+    std::filesystem::create_directory(kRecoveryFileName);
+    WriteBytes(std::string(kRecoveryFileName) + "/kept", "");
+    StartForm();
+    Memo()->moveCursor(QTextCursor::End);
+    QTest::keyClicks(Memo(), "the cat");
+    QTest::qWait(EditorRecovery::kLatestMilliseconds + 500);
+    QCOMPARE(dialogs_->boxes.size(), size_t{0});
+    QVERIFY(form_->close());
+    QCOMPARE(dialogs_->boxes.size(), size_t{0});
+    QCOMPARE(ToQString(LoadEditorText(kEditorTextFileName)),
+             QString("Welcomethe cat"));
+  }
+
+  // Guesses are on by default; off, the view shows what it always showed.
+  // The choice is kept for the next run.
+  void GuessesFollowTheSetting() {
+    StartForm();
+    QVERIFY(Action("Guesses")->isChecked());
+    SetEditorText(u"the cats");
+    QCOMPARE(Shown(), Expected(u"the cats"));
+    QVERIFY2(Shown().contains("class=\"guess\""), qPrintable(Shown()));
+
+    Action("Guesses")->trigger();
+    RecordingView plain;
+    AnnotateAndShow(u"the cats", plain);
+    QCOMPARE(Shown(), ParsedHtml(View(), plain.fragment));
+    QVERIFY(form_->close());
+    form_.reset();
+
+    StartForm();
+    QVERIFY(!Action("Guesses")->isChecked());
+    SetEditorText(u"the cats");
+    QVERIFY2(!Shown().contains("guess"), qPrintable(Shown()));
+  }
+
+  // The classic page takes the readable one's place with what it showed,
+  // and stays chosen for the next run.
+  void ClassicPageIsChosenAndKept() {
+    StartForm();
+    QCOMPARE(View()->page_style(), PageStyle::kReadable);
+    SetEditorText(u"the cat");
+    const QString shown = Shown();
+    Action("ClassicPage")->trigger();
+    QCOMPARE(View()->page_style(), PageStyle::kClassic);
+    QTRY_VERIFY_WITH_TIMEOUT(View()->IsPageReady(), 20000);
+    QTRY_COMPARE(Shown(), shown);
+    QVERIFY(form_->close());
+    form_.reset();
+
+    StartForm();
+    QCOMPARE(View()->page_style(), PageStyle::kClassic);
+  }
+
+  // Switching the accent keeps the user's entries, those of this run not
+  // yet saved too, backs up the previous file and shows the new notation.
+  void AccentSwitchKeepsTheUsersEntries_data() {
+    QTest::addColumn<bool>("answer");
+    QTest::newRow("switched") << true;
+    QTest::newRow("refused") << false;
+  }
+  void AccentSwitchKeepsTheUsersEntries() {
+    QFETCH(bool, answer);
+    WriteBundledAccents();
+    std::vector<std::u16string> mine = kAmerican;
+    mine.push_back(u"zebra=ˈzibrə");
+    WriteDictionaryFile(mine);
+    const std::string before = ReadBytes(kDictionaryFileName);
+    StartForm();
+    QVERIFY(Action("AmericanAccent")->isChecked());
+    Edit("Edit1")->setText("cow");
+    Edit("Edit2")->setText(QString::fromUtf8("kaʊ"));
+    QTest::mouseClick(form_->findChild<QPushButton*>("Button1"),
+                      Qt::LeftButton);
+    dialogs_->answers = {answer};
+    dialogs_->boxes.clear();
+
+    Action("BritishAccent")->trigger();
+    QCOMPARE(Action("BritishAccent")->isChecked(), answer);
+    QCOMPARE(Backups().size(), answer ? 1 : 0);
+    if (!answer) {
+      QCOMPARE(dialogs_->boxes.size(), size_t{1});
+      QCOMPARE(ReadBytes(kDictionaryFileName), before);
+      QVERIFY(DictionaryModified);
+      return;
+    }
+    QCOMPARE(dialogs_->boxes.size(), size_t{2});
+    QVERIFY2(dialogs_->boxes[1].text.contains(" 2 ") &&
+                 dialogs_->boxes[1].text.contains(Backups()[0]),
+             qPrintable(dialogs_->boxes[1].text));
+    // The backup is the American file with this run's entry saved into it.
+    const std::unique_ptr<JsonValue> backup =
+        LoadDictionaryFile(Backups()[0].toStdString());
+    QCOMPARE(ToQString(FindTranscription(*backup, u"go")),
+             QString::fromUtf8("ɡoʊ"));
+    QCOMPARE(ToQString(FindTranscription(*backup, u"cow")),
+             QString::fromUtf8("kaʊ"));
+    const std::unique_ptr<JsonValue> saved = LoadDictionaryFile();
+    for (const auto& [word, transcription] :
+         std::map<std::u16string, std::u16string>{
+             {u"go", u"ɡəʊ"}, {u"zebra", u"ˈzibrə"}, {u"cow", u"kaʊ"}}) {
+      QCOMPARE(ToQString(FindTranscription(*saved, word)),
+               ToQString(transcription));
+      QCOMPARE(ToQString(LookupTranscription(word)), ToQString(transcription));
+    }
+    QVERIFY(!DictionaryModified);
+    QCOMPARE(RememberedAccent(), DictionaryAccent::kBritish);
+    SetEditorText(u"go");
+    QCOMPARE(Shown(), Expected(u"go"));
+    QVERIFY2(Shown().contains(QString::fromUtf8("ɡəʊ")), qPrintable(Shown()));
+  }
+
+  // A first run the launcher seeded without the user's choice asks once;
+  // the other accent's list takes the seed's place without a backup.
+  void FirstRunAsksForTheAccent_data() {
+    QTest::addColumn<int>("choice");
+    QTest::addColumn<QString>("bundled");
+    QTest::newRow("American kept") << 0 << "share/Dict.dat";
+    QTest::newRow("British chosen") << 1 << "share/Dict-GB.dat";
+  }
+  void FirstRunAsksForTheAccent() {
+    QFETCH(int, choice);
+    QFETCH(QString, bundled);
+    WriteBundledAccents();
+    WriteBytes(kDictionaryFileName, ReadBytes("share/Dict.dat"));
+    auto dialogs = std::make_unique<RecordingDialogs>();
+    dialogs->choices = {choice};
+    dialogs_ = dialogs.get();
+    form_ = std::make_unique<TForm1>(std::move(dialogs));
+    form_->AskAccentAtStart();
+    QVERIFY(form_->FormCreate());
+    QCOMPARE(dialogs_->boxes.size(), size_t{1});
+    QCOMPARE(int(dialogs_->boxes[0].kind), int(ShownBox::kChoice));
+    QCOMPARE(ReadBytes(kDictionaryFileName), ReadBytes(bundled.toStdString()));
+    QVERIFY(Backups().isEmpty());
+    const DictionaryAccent accent =
+        choice == 1 ? DictionaryAccent::kBritish : DictionaryAccent::kAmerican;
+    QCOMPARE(RememberedAccent(), accent);
+    QVERIFY(
+        Action(choice == 1 ? "BritishAccent" : "AmericanAccent")->isChecked());
   }
 };
 

@@ -67,14 +67,22 @@ inline void WriteDictionaryFile(const std::vector<std::u16string>& lines) {
 
 // What the window showed in its boxes, in order.
 struct ShownBox {
-  enum Kind { kError, kMessage, kQuestion, kFailedSave, kFileDialog } kind;
+  enum Kind {
+    kError,
+    kMessage,
+    kQuestion,
+    kFailedSave,
+    kFileDialog,
+    kChoice
+  } kind;
   QString text;
 };
 
 // Dialogs that record every box instead of waiting for a click; questions
 // are answered from `answers`, Yes when none is left; a failed save from
 // `save_choices` (Cancel when none is left); a file dialog from
-// `file_names` (cancelled when none is left).
+// `file_names` (cancelled when none is left); a choice from `choices` (the
+// default when none is left).
 class RecordingDialogs final : public Dialogs {
  public:
   void ShowError(const QString& message) override {
@@ -106,10 +114,20 @@ class RecordingDialogs final : public Dialogs {
     return name;
   }
 
+  int AskChoice(const QString& question, const QStringList& offered,
+                int default_choice) override {
+    boxes.push_back({ShownBox::kChoice, question + u'\n' + offered.join(u'|')});
+    if (choices.empty()) return default_choice;
+    const int choice = choices.front();
+    choices.pop_front();
+    return choice;
+  }
+
   std::vector<ShownBox> boxes;
   std::deque<bool> answers;
   std::deque<FailedSaveChoice> save_choices;
   std::deque<QString> file_names;
+  std::deque<int> choices;
   // Runs while the failed-save box is open, before its answer.
   std::function<void()> before_failed_save_answer;
 };
