@@ -104,6 +104,7 @@ class TForm1 final : public QWidget,
   void StartRecovery();
   // The settings menu: guesses, the page's look, the accent.
   void BuildSettings();
+  // The settings menu's accent: switches "Dict.dat", keeping the user's own.
   void SwitchAccentExecute(DictionaryAccent accent);
   // The window is shown: brings it to the front with the focus, once.
   void FormShow();
@@ -149,6 +150,7 @@ class TForm1 final : public QWidget,
   // Hands `text` to AnnotateAndShow (with the guesser while guesses are on)
   // and keeps it as the view's text.
   void Annotate(std::u16string_view text);
+  // The program's guesser while guesses are on, else null.
   GuessSource* Guesses() const;
   // Notes that the user worked in the editor before the page was ready.
   void NoteEarlyInput();
