@@ -5,9 +5,9 @@
 
 #include <stdexcept>
 
-#include "support/program_state_test.h"
 #include "annotation/fake_guesses.h"
 #include "common/utf.h"
+#include "support/program_state_test.h"
 
 namespace orvane {
 namespace {

@@ -5,8 +5,8 @@
 
 #include <filesystem>
 
-#include "support/program_state_test.h"
 #include "common/error.h"
+#include "support/program_state_test.h"
 #include "support/temp_dir.h"
 
 namespace orvane {

@@ -3,8 +3,8 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
-#include "support/program_state_test.h"
 #include "annotation/fake_guesses.h"
+#include "support/program_state_test.h"
 
 namespace orvane {
 namespace {
