@@ -300,7 +300,10 @@ bool TForm1::FormClose() {
     // does not ask about these changes again.
     DictionaryModified = false;
   }
-  SaveMissingWords();
+  // A log that could not be read whole was kept under a copy's name first:
+  // the user learns where, before the window goes.
+  const std::string kept = SaveMissingWords();
+  if (!kept.empty()) dialogs_->ShowMessage(QString::fromUtf8(kept));
   if (!SaveEditorTextAtClose(lines_.Text(), *dialogs_, kEditorTextFileName)) {
     return false;
   }

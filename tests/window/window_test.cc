@@ -1050,6 +1050,33 @@ class Form1Test : public QObject {
     QCOMPARE(LoadTextLines("err.txt"), expected);
   }
 
+  // A missing-word log or "Tmp.txt" that could not be read whole is kept
+  // byte for byte under a copy's name before the close writes over it, and
+  // a box says where.
+  void FilesReadWithLossAreKeptAtClose_data() {
+    QTest::addColumn<QString>("file");
+    QTest::addColumn<QString>("copy");
+    QTest::newRow("Err.txt") << "Err.txt" << "Err-original.txt";
+    QTest::newRow("Tmp.txt") << "Tmp.txt" << "Tmp-original.txt";
+  }
+  void FilesReadWithLossAreKeptAtClose() {
+    QFETCH(QString, file);
+    QFETCH(QString, copy);
+    const std::string lossy("cat\0dog\r\n", 10);
+    WriteBytes(file.toStdString(), lossy);
+    if (file != "Err.txt") WriteBytes("err.txt", "");
+    StartForm();
+    SetEditorText(u"the xyzzy cat");
+    QVERIFY(form_->close());
+    QCOMPARE(ReadBytes(copy.toStdString()), lossy);
+    const auto told = std::find_if(
+        dialogs_->boxes.begin(), dialogs_->boxes.end(),
+        [&](const ShownBox& box) {
+          return box.kind == ShownBox::kMessage && box.text.contains(copy);
+        });
+    QVERIFY(told != dialogs_->boxes.end());
+  }
+
   // A read-only "Tmp.txt" at close: the user retries, saves elsewhere,
   // quits without saving or keeps the window open. The dictionary, saved
   // before, is not asked about again.
