@@ -23,6 +23,8 @@ constexpr int kButtonWidth = 82;
 constexpr int kLinkRightMargin = 12;
 // How long the confirmation of a stored entry stays.
 constexpr int kConfirmationMilliseconds = 4000;
+// How long a notice (no sound device, a PDF saved) stays.
+constexpr int kNoticeMilliseconds = 10000;
 
 QLineEdit* NewField(const char* name, const QFont& font, const char* hint,
                     QWidget* parent) {
@@ -106,9 +108,16 @@ void EntryBar::ClearFields() {
 
 void EntryBar::ConfirmStored(std::u16string_view word,
                              std::u16string_view transcription) {
+  confirmation_->setTextFormat(Qt::AutoText);
   confirmation_->setText(QString::fromUtf8("已存入词典: %1 [%2]")
                              .arg(ToQString(word), ToQString(transcription)));
-  confirmation_timer_->start();
+  confirmation_timer_->start(kConfirmationMilliseconds);
+}
+
+void EntryBar::ShowNotice(const QString& text) {
+  confirmation_->setTextFormat(Qt::PlainText);
+  confirmation_->setText(text);
+  confirmation_timer_->start(kNoticeMilliseconds);
 }
 
 void EntryBar::SetHelpLink(const QUrl& url) {

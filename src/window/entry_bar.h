@@ -45,6 +45,9 @@ class EntryBar final : public QFrame {
   void ConfirmStored(std::u16string_view word,
                      std::u16string_view transcription);
 
+  // Shows `text` in the same place, as it is, for a little longer.
+  void ShowNotice(const QString& text);
+
   // The link's caption becomes an anchor to `url` with the text "使用帮助".
   void SetHelpLink(const QUrl& url);
 

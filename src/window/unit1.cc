@@ -14,6 +14,7 @@
 #include <filesystem>
 
 #include "annotation/annotate.h"
+#include "annotation/fragment_view.h"
 #include "annotation/missing_words.h"
 #include "common/error.h"
 #include "common/file_io.h"
@@ -33,6 +34,7 @@
 #include "window/help_page.h"
 #include "window/help_window.h"
 #include "window/ipa_palette.h"
+#include "window/learner_tools.h"
 #include "window/page_view.h"
 #include "window/qt_text.h"
 #include "window/window_layout.h"
@@ -60,6 +62,7 @@ TForm1::TForm1(std::unique_ptr<Dialogs> dialogs, QWidget* parent)
   help_ = new HelpOpener(this);
   lines_ = MemoLines(memo1_);
   ConnectHandlers();
+  BuildLearnerTools();
 }
 
 TForm1::~TForm1() {
@@ -158,6 +161,23 @@ void TForm1::ConnectHandlers() {
       this, [this](Command command) { RunCommand(command); }, this));
 }
 
+void TForm1::BuildLearnerTools() {
+  LearnerToolsHost host;
+  host.view = web_browser1_;
+  host.editor = memo1_;
+  host.dialogs = dialogs_.get();
+  host.text_to_speak = [this] {
+    std::u16string selected = lines_.SelectedText();
+    return selected.empty() ? lines_.LineText(lines_.Caret().line) : selected;
+  };
+  host.whole_text_fragment = [this] { return AnnotatedWholeText(); };
+  host.show_notice = [this](const QString& text) { panel1_->ShowNotice(text); };
+  host.run_handler = [this](const std::function<void()>& handler) {
+    return RunHandler(handler);
+  };
+  learner_tools_ = new LearnerTools(std::move(host), this);
+}
+
 bool TForm1::RunHandler(const std::function<void()>& handler) {
   try {
     handler();
@@ -188,6 +208,7 @@ bool TForm1::FormCreate() {
     return false;
   }
   RestoreWindowLayout(*this, *splitter1_);
+  learner_tools_->RestoreZoom();
   RestoreEditorText();
   // The page may have become ready while the dictionary loaded.
   if (web_browser1_->IsPageReady()) {
@@ -265,6 +286,12 @@ void TForm1::NoteEarlyInput() {
 void TForm1::Annotate(std::u16string_view text) {
   shown_text_ = text;
   AnnotateAndShow(text, *this);
+}
+
+std::u16string TForm1::AnnotatedWholeText() {
+  FragmentView view;
+  AnnotateAndShow(lines_.Text(), view);
+  return view.fragment();
 }
 
 void TForm1::Memo1Change() {
@@ -364,7 +391,8 @@ void TForm1::RunCommand(Command command) {
       case Command::kToJson:
         ToJsonExecute();
         break;
-      case Command::kNone:
+      default:
+        learner_tools_->RunCommand(command);
         break;
     }
   });

@@ -19,6 +19,7 @@ namespace orvane {
 
 class EntryBar;
 class HelpOpener;
+class LearnerTools;
 class PageView;
 
 // The window's title.
@@ -84,6 +85,8 @@ class TForm1 final : public QWidget,
   void LayOutControls();
   void SetTabOrder();
   void ConnectHandlers();
+  // Listening, readings, printing and zoom, on the view and the editor.
+  void BuildLearnerTools();
 
   // Puts the text of "Tmp.txt" into the editor, when there is one.
   void RestoreEditorText();
@@ -129,6 +132,9 @@ class TForm1 final : public QWidget,
 
   // Hands `text` to AnnotateAndShow and keeps it as the view's text.
   void Annotate(std::u16string_view text);
+  // The fragment AnnotateAndShow makes of the editor's whole text, without
+  // showing it.
+  std::u16string AnnotatedWholeText();
   // Notes that the user worked in the editor before the page was ready.
   void NoteEarlyInput();
   // Ctrl+Shift+Alt+J: writes the dictionary to "Json.txt".
@@ -151,6 +157,7 @@ class TForm1 final : public QWidget,
   TMemo* memo1_ = nullptr;
   EntryBar* panel1_ = nullptr;
   HelpOpener* help_ = nullptr;
+  LearnerTools* learner_tools_ = nullptr;
   MemoLines lines_{nullptr};
   std::u16string shown_text_;  // what the view shows annotated
   bool started_ = false;

@@ -1,0 +1,53 @@
+#pragma once
+
+#include <QObject>
+#include <QString>
+#include <functional>
+#include <string_view>
+#include <vector>
+
+#include "guesser/readings.h"
+
+class QWebChannel;
+
+namespace orvane {
+
+class PageView;
+
+// What the user does with the words the view shows. A script in the view's
+// own world (never the page's; the page's scripts stay off) finds the word
+// under a click or under the resting pointer, a ruby's base word or a run
+// of letters, digits, apostrophes and hyphens in plain text, and reports
+// it through a QWebChannel that only that world sees. Words travel as data,
+// never as script, so no text can run code.
+//
+// A click on a word emits WordClicked and, like the pointer resting on a
+// word with a transcription, shows the word's readings in a small popup
+// over the page when it has readings besides the one shown (the popup lives
+// outside the element "return", whose content stays as it was shown).
+class ViewInteraction final : public QObject {
+  Q_OBJECT
+
+ public:
+  // The readings of `word` to list when the view shows `shown` over it
+  // (empty for a word without a transcription), the shown one first;
+  // nothing when it has no other reading.
+  using ReadingsSource = std::function<std::vector<Reading>(
+      std::u16string_view word, std::u16string_view shown)>;
+
+  // Installs the script and the channel in `view`, before its page loads.
+  explicit ViewInteraction(PageView* view, ReadingsSource readings);
+
+  // Where the readings of the popups come from.
+  const ReadingsSource& readings() const { return readings_; }
+
+ signals:
+  // A word of the view was clicked.
+  void WordClicked(const QString& word);
+
+ private:
+  ReadingsSource readings_;
+  QWebChannel* channel_;
+};
+
+}  // namespace orvane
