@@ -7,9 +7,12 @@
 #include <QPlainTextEdit>
 #include <QPrintDialog>
 #include <QPrinter>
+#include <QSettings>
 #include <QStandardPaths>
 
 #include "dictionary/json_value.h"
+#include "guesser/guesser.h"
+#include "guesser/program_guesses.h"
 #include "maintenance/dictionary_recovery.h"
 #include "state/program_state.h"
 #include "window/busy_cursor.h"
@@ -25,6 +28,7 @@ namespace orvane {
 namespace {
 
 constexpr char kPdfFileName[] = "Orvane.pdf";
+constexpr char kGuessesKey[] = "view/guesses";
 
 // The context menu's entries: caption, the shortcut shown beside it, the
 // command. An empty caption stands for a separator.
@@ -95,6 +99,7 @@ LearnerTools::LearnerTools(LearnerToolsHost host, QObject* parent)
     }
   });
   BuildMenuActions();
+  BuildGuessesAction();
 }
 
 LearnerTools::~LearnerTools() = default;
@@ -117,6 +122,31 @@ void LearnerTools::BuildMenuActions() {
     actions.append(action);
   }
   host_.view->AddMenuActions(actions);
+}
+
+void LearnerTools::BuildGuessesAction() {
+  guesses_action_ = new QAction(QString::fromUtf8("显示猜测的读音"), this);
+  guesses_action_->setObjectName(QStringLiteral("GuessesAction"));
+  guesses_action_->setCheckable(true);
+  guesses_action_->setChecked(GuessesShown());
+  connect(guesses_action_, &QAction::toggled, this, [this](bool shown) {
+    host_.run_handler([this, shown] { SetGuessesShown(shown); });
+  });
+}
+
+bool LearnerTools::GuessesShown() const {
+  return QSettings().value(kGuessesKey, true).toBool();
+}
+
+void LearnerTools::SetGuessesShown(bool shown) {
+  if (shown == GuessesShown()) return;
+  QSettings().setValue(kGuessesKey, shown);
+  guesses_action_->setChecked(shown);
+  host_.reannotate();
+}
+
+GuessSource* LearnerTools::Guesses() const {
+  return GuessesShown() ? ProgramGuesser() : nullptr;
 }
 
 bool LearnerTools::RunCommand(Command command) {

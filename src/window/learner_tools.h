@@ -10,6 +10,7 @@
 #include <string_view>
 #include <vector>
 
+#include "annotation/guess_source.h"
 #include "guesser/accent.h"
 #include "guesser/readings.h"
 #include "window/shortcuts.h"
@@ -43,6 +44,9 @@ struct LearnerToolsHost {
   // Runs a handler as the window runs its own: an exception that leaves it
   // is shown in the error box.
   std::function<bool(const std::function<void()>&)> run_handler;
+  // Annotates again what the view shows, after a change of how it is
+  // annotated (guesses turned on or off).
+  std::function<void()> reannotate;
 };
 
 // What a learner does with an annotated text next: hears it (a word clicked
@@ -66,6 +70,19 @@ class LearnerTools final : public QObject {
   // Sets the zoom kept from the last run.
   void RestoreZoom();
 
+  // Whether words the dictionary lacks are annotated with the guesser's
+  // guesses: on unless the user turned them off, kept in the settings.
+  // Turning them on or off annotates the view again.
+  bool GuessesShown() const;
+  void SetGuessesShown(bool shown);
+  // The source the window annotates with: the program's guesser while
+  // guesses are shown and a dictionary is loaded, else null.
+  GuessSource* Guesses() const;
+  // A checkable action that turns the guesses on and off (its check mark
+  // follows SetGuessesShown), for a menu of the window. Owned by this
+  // object.
+  QAction* guesses_action() const { return guesses_action_; }
+
   // How Print asks for the printer: by default QPrintDialog over the
   // window, which sets `printer` up; false when the user cancelled. Tests
   // answer without a dialog.
@@ -79,6 +96,7 @@ class LearnerTools final : public QObject {
 
  private:
   void BuildMenuActions();
+  void BuildGuessesAction();
   void SpeakWord(const QString& word);
   void PrintWholeText();
   void SaveWholeTextAsPdf();
@@ -96,6 +114,7 @@ class LearnerTools final : public QObject {
   ViewZoom* zoom_;
   PrintExport* print_;
   PrinterQuestion ask_printer_;
+  QAction* guesses_action_ = nullptr;
   std::unique_ptr<QPrinter> printer_;                // of the print that runs
   std::array<std::optional<Readings>, 2> readings_;  // by accent, loaded once
 };

@@ -175,6 +175,7 @@ void TForm1::BuildLearnerTools() {
   host.run_handler = [this](const std::function<void()>& handler) {
     return RunHandler(handler);
   };
+  host.reannotate = [this] { Annotate(std::u16string(shown_text_)); };
   learner_tools_ = new LearnerTools(std::move(host), this);
 }
 
@@ -285,12 +286,12 @@ void TForm1::NoteEarlyInput() {
 
 void TForm1::Annotate(std::u16string_view text) {
   shown_text_ = text;
-  AnnotateAndShow(text, *this);
+  AnnotateAndShow(text, *this, learner_tools_->Guesses());
 }
 
 std::u16string TForm1::AnnotatedWholeText() {
   FragmentView view;
-  AnnotateAndShow(lines_.Text(), view);
+  AnnotateAndShow(lines_.Text(), view, learner_tools_->Guesses());
   return view.fragment();
 }
 

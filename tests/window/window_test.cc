@@ -35,6 +35,8 @@
 #include "common/text_file.h"
 #include "dictionary/dictionary.h"
 #include "dictionary/dictionary_file.h"
+#include "guesser/guesser.h"
+#include "guesser/program_guesses.h"
 #include "maintenance/json_export.h"
 #include "state/program_state.h"
 #include "window/dialogs.h"
@@ -97,7 +99,7 @@ class Form1Test : public QObject {
   QString Shown() { return ShownHtml(View()); }
   QString Expected(std::u16string_view text) {
     RecordingView view;
-    AnnotateAndShow(text, view);
+    AnnotateAndShow(text, view, ProgramGuesser());
     return ParsedHtml(View(), view.fragment);
   }
 
@@ -151,6 +153,9 @@ class Form1Test : public QObject {
  private slots:
   void init() {
     Dictionary.reset();
+    // A new dictionary may take the old one's place in memory: no guess of
+    // the last test stays.
+    ForgetGuesses();
     DictionaryModified = false;
     directory_ = std::make_unique<ScopedWorkingDirectory>();
     QSettings().clear();
