@@ -20,7 +20,9 @@ class SpeechStream final : public QIODevice {
  public:
   SpeechStream(std::vector<std::u16string> pieces, Accent accent)
       : pieces_(pieces.begin(), pieces.end()), accent_(accent) {
-    open(QIODevice::ReadOnly);
+    // Unbuffered: QIODevice's own buffer would hold samples that atEnd and
+    // bytesAvailable below do not see.
+    open(QIODevice::ReadOnly | QIODevice::Unbuffered);
   }
 
   // Synthesizes until some sound is ready. False when none of the text

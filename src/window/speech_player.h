@@ -72,6 +72,8 @@ class SpeechPlayer final : public QObject {
   // Stops what plays, if anything.
   void Stop();
   bool IsPlaying() const;
+  // The text that plays, or the last that was started; empty after Stop.
+  const std::u16string& playing_text() const { return playing_text_; }
 
  signals:
   // Why nothing can be heard, for the status area: emitted at most once for

@@ -1351,19 +1351,8 @@ class Form1Test : public QObject {
 }  // namespace orvane::testing
 
 int main(int argc, char** argv) {
-  // Chromium refuses to start its sandbox as root; only then is it off.
-  if (geteuid() == 0) qputenv("QTWEBENGINE_DISABLE_SANDBOX", "1");
-  QApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
-  QApplication app(argc, argv);
-  QApplication::setQuitOnLastWindowClosed(false);
-  // Settings go to a folder of Qt's for tests, not the user's.
-  QStandardPaths::setTestModeEnabled(true);
-  QApplication::setOrganizationName("OrvaneTest");
-  QApplication::setApplicationName("OrvaneTest");
-  orvane::InstallQtTranslations(app);
-  orvane::InstallFontSubstitutes();
-  orvane::testing::Form1Test test;
-  return QTest::qExec(&test, argc, argv);
+  return orvane::testing::RunWindowTests<orvane::testing::Form1Test>(argc,
+                                                                     argv);
 }
 
 #include "window_test.moc"

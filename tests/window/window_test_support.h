@@ -1,10 +1,14 @@
 #pragma once
 
+#include <unistd.h>
+
+#include <QApplication>
 #include <QDir>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QList>
+#include <QStandardPaths>
 #include <QString>
 #include <QTemporaryDir>
 #include <QTest>
@@ -24,8 +28,10 @@
 #include "dictionary/json_value.h"
 #include "maintenance/word_list_import.h"
 #include "window/dialogs.h"
+#include "window/fonts.h"
 #include "window/page_view.h"
 #include "window/qt_text.h"
+#include "window/translations.h"
 
 namespace orvane::testing {
 
@@ -234,6 +240,26 @@ inline std::vector<RubyGeometry> ReadRubyGeometry(PageView* view) {
                       ruby["family"].toString()});
   }
   return rubies;
+}
+
+// The main() of a window test program: sets the application up as the
+// program does (WebEngine under a virtual display, Chinese buttons, font
+// substitutes), with settings in a folder of Qt's for tests, not the
+// user's, and runs the test object `Test`.
+template <typename Test>
+int RunWindowTests(int argc, char** argv) {
+  // Chromium refuses to start its sandbox as root; only then is it off.
+  if (geteuid() == 0) qputenv("QTWEBENGINE_DISABLE_SANDBOX", "1");
+  QApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
+  QApplication app(argc, argv);
+  QApplication::setQuitOnLastWindowClosed(false);
+  QStandardPaths::setTestModeEnabled(true);
+  QApplication::setOrganizationName("OrvaneTest");
+  QApplication::setApplicationName("OrvaneTest");
+  InstallQtTranslations(app);
+  InstallFontSubstitutes();
+  Test test;
+  return QTest::qExec(&test, argc, argv);
 }
 
 }  // namespace orvane::testing
