@@ -1,6 +1,9 @@
 #include "window/view_interaction.h"
 
+#include <QChildEvent>
 #include <QFile>
+#include <QMouseEvent>
+#include <QTimer>
 #include <QVariantList>
 #include <QVariantMap>
 #include <QWebChannel>
@@ -17,6 +20,8 @@ namespace {
 // The longest word the view reports; anything longer is no word a learner
 // clicked.
 constexpr qsizetype kMaxWordLength = 64;
+// How long the pointer rests on a word before its readings show.
+constexpr int kHoverMilliseconds = 300;
 
 // The view's script. It runs in the program's own world, where the channel
 // is; `orvane` is the bridge below. The popup is built with textContent, so
@@ -29,11 +34,8 @@ constexpr char kInteractionScript[] = R"JS(
     bridge = channel.objects.orvane;
   });
   var WORD_CHAR = /[0-9A-Za-z\u00c0-\u024f'\u2019-]/;
-  var HOVER_DELAY_MS = 300;
   var popup = null;    // the readings popup, made on first use
   var current = null;  // the word the popup is for, or is being asked for
-  var hovered = null;  // the ruby the pointer rests on, waiting for its popup
-  var timer = 0;
   var asked = 0;       // numbers the questions; only the last one's answer shows
 
   function words() { return document.getElementById('return'); }
@@ -80,8 +82,6 @@ constexpr char kInteractionScript[] = R"JS(
   }
 
   function hide() {
-    clearTimeout(timer);
-    hovered = null;
     current = null;
     asked++;
     if (popup) popup.style.display = 'none';
@@ -147,16 +147,23 @@ constexpr char kInteractionScript[] = R"JS(
     });
   }
 
+  // The pointer's moves come from the program (HoverAt below): the engine
+  // hands a page's mousemove on only with its next frame, which a page at
+  // rest may not draw for a long time.
   document.addEventListener('mousemove', function (e) {
     if (current && !inside(current.box, e.clientX, e.clientY)) hide();
-    var ruby = rubyOf(e.target);
-    if (ruby === hovered || (ruby && current && current.ruby === ruby)) return;
-    clearTimeout(timer);
-    hovered = ruby;
-    if (ruby) {
-      timer = setTimeout(function () { ask(rubyWord(ruby)); }, HOVER_DELAY_MS);
-    }
   }, true);
+
+  // The pointer rests at (x, y) of the view, or has left it (negative).
+  window.orvaneHoverAt = function (x, y) {
+    var ruby = x < 0 ? null : rubyOf(document.elementFromPoint(x, y));
+    if (!ruby) {
+      if (current && (x < 0 || !inside(current.box, x, y))) hide();
+      return;
+    }
+    if (current && current.ruby === ruby) return;
+    ask(rubyWord(ruby));
+  };
 
   document.addEventListener('click', function (e) {
     if (e.button !== 0 || !bridge) return;
@@ -223,8 +230,18 @@ class ViewBridge final : public QObject {
 
 ViewInteraction::ViewInteraction(PageView* view, ReadingsSource readings)
     : QObject(view),
+      view_(view),
       readings_(std::move(readings)),
-      channel_(new QWebChannel(this)) {
+      channel_(new QWebChannel(this)),
+      hover_timer_(new QTimer(this)) {
+  hover_timer_->setSingleShot(true);
+  hover_timer_->setInterval(kHoverMilliseconds);
+  connect(hover_timer_, &QTimer::timeout, this,
+          [this] { TellHover(hover_point_); });
+  // The engine's widget that takes the mouse comes and goes with the page.
+  Watch(view);
+  for (QObject* child : view->children()) Watch(child);
+
   channel_->registerObject(QStringLiteral("orvane"), new ViewBridge(this));
   view->page()->setWebChannel(channel_, QWebEngineScript::ApplicationWorld);
 
@@ -235,6 +252,50 @@ ViewInteraction::ViewInteraction(PageView* view, ReadingsSource readings)
   script.setSourceCode(ChannelLibrary() +
                        QString::fromUtf8(kInteractionScript));
   view->page()->scripts().insert(script);
+}
+
+void ViewInteraction::Watch(QObject* widget) {
+  if (widget->isWidgetType()) widget->installEventFilter(this);
+}
+
+bool ViewInteraction::eventFilter(QObject* watched, QEvent* event) {
+  switch (event->type()) {
+    case QEvent::ChildAdded:
+      if (watched == view_) {
+        Watch(static_cast<QChildEvent*>(event)->child());
+      }
+      break;
+    case QEvent::MouseMove: {
+      const auto* move = static_cast<QMouseEvent*>(event);
+      if (move->buttons() != Qt::NoButton) {
+        hover_timer_->stop();
+        break;
+      }
+      hover_point_ = move->position().toPoint();
+      hover_timer_->start();
+      break;
+    }
+    case QEvent::Leave:
+      if (watched != view_) {
+        hover_timer_->stop();
+        TellHover(QPoint(-1, -1));
+      }
+      break;
+    default:
+      break;
+  }
+  return false;
+}
+
+void ViewInteraction::TellHover(QPoint point) {
+  const double zoom = view_->zoomFactor();
+  const int x = point.x() < 0 ? -1 : static_cast<int>(point.x() / zoom);
+  const int y = point.y() < 0 ? -1 : static_cast<int>(point.y() / zoom);
+  view_->page()->runJavaScript(
+      QStringLiteral("window.orvaneHoverAt && window.orvaneHoverAt(%1, %2)")
+          .arg(x)
+          .arg(y),
+      QWebEngineScript::ApplicationWorld);
 }
 
 }  // namespace orvane

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QObject>
+#include <QPoint>
 #include <QString>
 #include <functional>
 #include <string_view>
@@ -8,6 +9,7 @@
 
 #include "guesser/readings.h"
 
+class QTimer;
 class QWebChannel;
 
 namespace orvane {
@@ -24,7 +26,9 @@ class PageView;
 // A click on a word emits WordClicked and, like the pointer resting on a
 // word with a transcription, shows the word's readings in a small popup
 // over the page when it has readings besides the one shown (the popup lives
-// outside the element "return", whose content stays as it was shown).
+// outside the element "return", whose content stays as it was shown). The
+// pointer's rest is timed here, from the widget's mouse moves, and told to
+// the script.
 class ViewInteraction final : public QObject {
   Q_OBJECT
 
@@ -41,13 +45,24 @@ class ViewInteraction final : public QObject {
   // Where the readings of the popups come from.
   const ReadingsSource& readings() const { return readings_; }
 
+  bool eventFilter(QObject* watched, QEvent* event) override;
+
  signals:
   // A word of the view was clicked.
   void WordClicked(const QString& word);
 
  private:
+  // Watches `widget`, a widget of the view's that takes the mouse.
+  void Watch(QObject* widget);
+  // Tells the script where the pointer rests, in the page's pixels; a
+  // negative point when it has left the view.
+  void TellHover(QPoint point);
+
+  PageView* view_;
   ReadingsSource readings_;
   QWebChannel* channel_;
+  QTimer* hover_timer_;  // runs while the pointer has not moved for long
+  QPoint hover_point_;   // where it rests, in the widget's pixels
 };
 
 }  // namespace orvane

@@ -621,9 +621,8 @@ class LearnerToolsTest : public QObject {
     StartForm("the cat and a record\r\n");
 
     const QPoint point = PointOfWord(word);
-    // The pointer comes in from the left, as a hand moves it.
-    QTest::mouseMove(ViewInput(), point - QPoint(30, 0));
-    QTest::mouseMove(ViewInput(), point - QPoint(3, 0));
+    // From elsewhere: Qt drops a move to where the pointer already is.
+    QTest::mouseMove(ViewInput(), QPoint(1, 1));
     QTest::mouseMove(ViewInput(), point);
     if (!hover) QTest::mouseClick(ViewInput(), Qt::LeftButton, {}, point);
 
