@@ -7,6 +7,7 @@
 #include <QAction>
 #include <QAudioDevice>
 #include <QContextMenuEvent>
+#include <QFile>
 #include <QImage>
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -510,6 +511,25 @@ class LearnerToolsTest : public QObject {
     save_pdf->trigger();
     QCOMPARE(dialogs_->boxes.size(), size_t{1});
     QCOMPARE(dialogs_->boxes[0].kind, ShownBox::kFileDialog);
+  }
+
+  // Every shortcut the tools have is on the help page.
+  void HelpPageNamesTheShortcuts() {
+    StartForm("the cat\r\n");
+    QFile help(ORVANE_HELP_PAGE);
+    QVERIFY(help.open(QIODevice::ReadOnly));
+    const QString page = QString::fromUtf8(help.readAll());
+    int shortcuts = 0;
+    for (const QAction* action : Tools()->findChildren<QAction*>()) {
+      if (action->shortcut().isEmpty()) continue;
+      ++shortcuts;
+      QStringList keys;
+      for (const QString& key : action->shortcut().toString().split('+')) {
+        keys << "<kbd>" + key + "</kbd>";
+      }
+      QVERIFY2(page.contains(keys.join('+')), qPrintable(keys.join('+')));
+    }
+    QVERIFY(shortcuts > 0);
   }
 
   void ZoomKeys_data() {
