@@ -64,7 +64,10 @@ EntryBar::EntryBar(QWidget* parent) : QFrame(parent) {
   confirmation_timer_ = new QTimer(this);
   confirmation_timer_->setSingleShot(true);
   confirmation_timer_->setInterval(kConfirmationMilliseconds);
-  connect(confirmation_timer_, &QTimer::timeout, confirmation_, &QLabel::clear);
+  connect(confirmation_timer_, &QTimer::timeout, confirmation_, [this] {
+    confirmation_->clear();
+    confirmation_->setToolTip(QString());
+  });
 
   link_label1_ = new QLabel(QStringLiteral("Link"), this);
   link_label1_->setObjectName(QStringLiteral("LinkLabel1"));
@@ -109,6 +112,7 @@ void EntryBar::ClearFields() {
 void EntryBar::ConfirmStored(std::u16string_view word,
                              std::u16string_view transcription) {
   confirmation_->setTextFormat(Qt::AutoText);
+  confirmation_->setToolTip(QString());
   confirmation_->setText(QString::fromUtf8("已存入词典: %1 [%2]")
                              .arg(ToQString(word), ToQString(transcription)));
   confirmation_timer_->start(kConfirmationMilliseconds);
@@ -117,6 +121,9 @@ void EntryBar::ConfirmStored(std::u16string_view word,
 void EntryBar::ShowNotice(const QString& text) {
   confirmation_->setTextFormat(Qt::PlainText);
   confirmation_->setText(text);
+  // A long notice (a PDF's path) is cut at the bar's room: the pointer
+  // shows it whole.
+  confirmation_->setToolTip(text);
   confirmation_timer_->start(kNoticeMilliseconds);
 }
 

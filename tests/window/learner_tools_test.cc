@@ -249,14 +249,9 @@ class LearnerToolsTest : public QObject {
 
  private slots:
   void init() {
-    Dictionary.reset();
-    ForgetGuesses();
-    DictionaryModified = false;
-    directory_ = std::make_unique<ScopedWorkingDirectory>();
-    QSettings().clear();
+    directory_ = FreshProgramState();
     std::filesystem::create_directory("share");
     WriteBytes("share/Readings.txt", kReadingsFile);
-    qputenv("ORVANE_SHARE", QDir::current().filePath("share").toLocal8Bit());
     WriteDictionaryFile(kDictionary);
   }
   void cleanup() {

@@ -152,15 +152,7 @@ class Form1Test : public QObject {
 
  private slots:
   void init() {
-    Dictionary.reset();
-    // A new dictionary may take the old one's place in memory: no guess of
-    // the last test stays.
-    ForgetGuesses();
-    DictionaryModified = false;
-    directory_ = std::make_unique<ScopedWorkingDirectory>();
-    QSettings().clear();
-    // No bundled dictionary unless a test writes one there.
-    qputenv("ORVANE_SHARE", QDir::current().filePath("share").toLocal8Bit());
+    directory_ = FreshProgramState();
     WriteDictionaryFile(kTestDictionary);
   }
   void cleanup() {

@@ -8,6 +8,7 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QList>
+#include <QSettings>
 #include <QStandardPaths>
 #include <QString>
 #include <QTemporaryDir>
@@ -26,7 +27,9 @@
 #include "annotation/annotation_view.h"
 #include "dictionary/dictionary_file.h"
 #include "dictionary/json_value.h"
+#include "guesser/program_guesses.h"
 #include "maintenance/word_list_import.h"
+#include "state/program_state.h"
 #include "window/dialogs.h"
 #include "window/fonts.h"
 #include "window/page_view.h"
@@ -54,6 +57,22 @@ class ScopedWorkingDirectory final {
   QString previous_;
   QTemporaryDir directory_;
 };
+
+// Program-wide state as a fresh start finds it: no dictionary, no guesses
+// kept, nothing changed, no settings, in a fresh working directory (which
+// the result holds) whose folder "share" ORVANE_SHARE names (no bundled
+// files unless a test writes them there).
+inline std::unique_ptr<ScopedWorkingDirectory> FreshProgramState() {
+  Dictionary.reset();
+  // A new dictionary may take the old one's place in memory: no guess made
+  // for the old one stays.
+  ForgetGuesses();
+  DictionaryModified = false;
+  auto directory = std::make_unique<ScopedWorkingDirectory>();
+  QSettings().clear();
+  qputenv("ORVANE_SHARE", QDir::current().filePath("share").toLocal8Bit());
+  return directory;
+}
 
 inline void WriteBytes(const std::string& path, const std::string& bytes) {
   std::ofstream(path, std::ios::binary | std::ios::trunc) << bytes;
