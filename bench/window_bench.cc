@@ -34,14 +34,22 @@
 #include <memory>
 #include <string>
 
+#include "annotation/annotate.h"
+#include "annotation/fragment_view.h"
+#include "annotation/page.h"
 #include "article.h"
 #include "common/file_io.h"
 #include "common/text_file.h"
 #include "common/utf.h"
+#include "dictionary/dictionary_file.h"
 #include "dictionary/unit2.h"
+#include "guesser/guesser.h"
+#include "guesser/program_guesses.h"
 #include "maintenance/entry_editing.h"
 #include "ratio_table.h"
+#include "state/program_state.h"
 #include "window/dialogs.h"
+#include "window/editor_text_saving.h"
 #include "window/fonts.h"
 #include "window/learner_tools.h"
 #include "window/page_view.h"
@@ -262,6 +270,35 @@ int RunPdf() {
   return QApplication::exec();
 }
 
+// Child: the floor of the PDF: the same annotated article, made beforehand
+// as a whole page, loaded into a bare page of the engine and printed to a
+// PDF; prints the seconds from the load to the written file (the engine's
+// own parsing, layout and printing of the same document).
+int RunBarePdf() {
+  Dictionary = LoadStartupDictionary();
+  FragmentView annotated;
+  AnnotateAndShow(LoadEditorText("Tmp.txt"), annotated, ProgramGuesser());
+  const std::string html =
+      PageWithFragment(annotated.fragment(), PageStyle::kReadable);
+  QWebEnginePage page;
+  QElapsedTimer timer;
+  QObject::connect(&page, &QWebEnginePage::loadFinished, [&](bool) {
+    page.printToPdf(QDir::current().filePath(QStringLiteral("bare.pdf")),
+                    PrintLayout());
+  });
+  QObject::connect(
+      &page, &QWebEnginePage::pdfPrintingFinished,
+      [&](const QString&, bool ok) {
+        std::printf("%.6f\n", static_cast<double>(timer.nsecsElapsed()) / 1e9);
+        std::fflush(stdout);
+        QCoreApplication::exit(ok ? 0 : 1);
+      });
+  timer.start();
+  page.setContent(QByteArray::fromStdString(html),
+                  QStringLiteral("text/html;charset=utf-8"));
+  return QApplication::exec();
+}
+
 int RunChild(const std::string& mode, int argc, char** argv) {
   if (geteuid() == 0) qputenv("QTWEBENGINE_DISABLE_SANDBOX", "1");
   QApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
@@ -273,6 +310,7 @@ int RunChild(const std::string& mode, int argc, char** argv) {
   InstallFontSubstitutes();
   if (mode == "clicks") return RunClicks();
   if (mode == "pdf") return RunPdf();
+  if (mode == "barepdf") return RunBarePdf();
   return mode == "window" ? RunWindow() : RunCloseWithSave();
 }
 
@@ -407,6 +445,18 @@ void ArticlePdf(benchmark::State& state, bool first) {
 void FirstArticlePdf(benchmark::State& state) { ArticlePdf(state, true); }
 void SecondArticlePdf(benchmark::State& state) { ArticlePdf(state, false); }
 
+void BarePageArticlePdf(benchmark::State& state) {
+  for (auto _ : state) {
+    const std::vector<double> figures =
+        ChildFigures(QStringLiteral("barepdf"), true);
+    if (figures.size() != 1) {
+      state.SkipWithError("the child wrote no PDF");
+      break;
+    }
+    state.SetIterationTime(figures[0]);
+  }
+}
+
 // zlib's level-9 compression of the text the bundled Dict.dat holds.
 void Compress2Level9(benchmark::State& state) {
   std::string text = ReadFileBytes(ORVANE_BUNDLED_DICTIONARY);
@@ -459,6 +509,11 @@ BENCHMARK(SecondArticlePdf)
     ->Iterations(1)
     ->Unit(benchmark::kMillisecond)
     ->ComputeStatistics("min", Minimum);
+BENCHMARK(BarePageArticlePdf)
+    ->UseManualTime()
+    ->Iterations(1)
+    ->Unit(benchmark::kMillisecond)
+    ->ComputeStatistics("min", Minimum);
 BENCHMARK(Compress2Level9)
     ->UseRealTime()
     ->Unit(benchmark::kMillisecond)
@@ -473,6 +528,12 @@ const std::vector<RatioSpec>& Ratios() {
        {"WindowStartUp", ""},
        {"BareViewStartUp", ""},
        1.15,
+       false},
+      {"PDF of the 200-line article, from the command",
+       "the engine loading the same annotated page and printing it",
+       {"FirstArticlePdf", ""},
+       {"BarePageArticlePdf", ""},
+       1.25,
        false},
       {"Closing the window with a save",
        "compress2 level 9 of the dictionary's text",
