@@ -42,7 +42,8 @@ BenchData::BenchData()
   std::filesystem::current_path(directory_);
 
   tree_ = std::make_unique<JsonValue>(JsonValue::Object());
-  entries_ = StoreWordList(LoadTextLines(kCreateDataListFileName), *tree_);
+  entries_ =
+      StoreWordList(LoadTextLines(kCreateDataListFileName), *tree_).stored;
   SaveDictionaryFile(*tree_);
   compact_json_ = CompactJson(*tree_);
   readable_json_ = ReadableJson(*tree_);

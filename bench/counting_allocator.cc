@@ -12,12 +12,19 @@ namespace {
 std::atomic<bool> counting{false};
 std::atomic<int64_t> counted_blocks{0};
 std::atomic<int64_t> counted_usable{0};
+std::atomic<int64_t> peak_heap{0};
 
 void Count(void* block, int64_t sign) {
-  counted_blocks.fetch_add(sign, std::memory_order_relaxed);
-  counted_usable.fetch_add(
-      sign * static_cast<int64_t>(malloc_usable_size(block)),
-      std::memory_order_relaxed);
+  const int64_t blocks =
+      counted_blocks.fetch_add(sign, std::memory_order_relaxed) + sign;
+  const int64_t usable = sign * static_cast<int64_t>(malloc_usable_size(block));
+  const int64_t heap =
+      counted_usable.fetch_add(usable, std::memory_order_relaxed) + usable +
+      blocks * HeapCount::kBlockHeader;
+  int64_t peak = peak_heap.load(std::memory_order_relaxed);
+  while (heap > peak && !peak_heap.compare_exchange_weak(
+                            peak, heap, std::memory_order_relaxed)) {
+  }
 }
 
 void* Allocate(size_t size) {
@@ -39,6 +46,7 @@ void Free(void* block) {
 void StartHeapCount() {
   counted_blocks = 0;
   counted_usable = 0;
+  peak_heap = 0;
   counting = true;
 }
 
@@ -47,6 +55,7 @@ HeapCount StopHeapCount() {
   HeapCount count;
   count.blocks = counted_blocks;
   count.usable_bytes = counted_usable;
+  count.peak_heap_bytes = peak_heap;
   return count;
 }
 

@@ -23,6 +23,9 @@ struct HeapCount {
   // usable_bytes plus the allocator's header of each block: the memory the
   // blocks take from the heap.
   int64_t heap_bytes() const { return usable_bytes + blocks * kBlockHeader; }
+  // The most heap_bytes() reached at any moment while counting: the peak
+  // of the work measured, temporary blocks included.
+  int64_t peak_heap_bytes = 0;
 
   static constexpr int64_t kBlockHeader = sizeof(size_t);
 };

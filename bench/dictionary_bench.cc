@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "bench_data.h"
+#include "common/error.h"
 #include "common/file_io.h"
 #include "common/text_file.h"
 #include "counting_allocator.h"
@@ -321,6 +322,95 @@ void LoadedTreeMemory(benchmark::State& state) {
       static_cast<double>(data.compact_json().size());
 }
 
+// A dictionary file whose text is `head`, then `body` repeated to make
+// `text_bytes` in all with `tail`, deflated piece by piece so that the text
+// is never held whole: a decompression bomb.
+std::string BombFile(uint32_t text_bytes, const std::string& head,
+                     const std::string& body, const std::string& tail) {
+  std::string file(4, '\0');
+  for (int i = 0; i < 4; ++i)
+    file[i] = static_cast<char>(text_bytes >> (8 * i));
+  z_stream stream{};
+  deflateInit(&stream, 9);
+  std::string piece;
+  while (piece.size() < (1 << 20)) piece += body;
+  char out[1 << 16];
+  auto feed = [&](const std::string& bytes, int flush) {
+    stream.next_in = reinterpret_cast<Bytef*>(const_cast<char*>(bytes.data()));
+    stream.avail_in = static_cast<uInt>(bytes.size());
+    do {
+      stream.next_out = reinterpret_cast<Bytef*>(out);
+      stream.avail_out = sizeof out;
+      deflate(&stream, flush);
+      file.append(out, sizeof out - stream.avail_out);
+    } while (stream.avail_out == 0);
+  };
+  feed(head, Z_NO_FLUSH);
+  uint64_t left = text_bytes - head.size() - tail.size();
+  while (left > 0) {
+    const size_t n =
+        static_cast<size_t>(std::min<uint64_t>(left, piece.size()));
+    feed(piece.substr(0, n), Z_NO_FLUSH);
+    left -= n;
+  }
+  feed(tail, Z_FINISH);
+  deflateEnd(&stream);
+  return file;
+}
+
+// The dictionary files the peak of loading is measured on.
+enum class LoadCase {
+  kBundled,        // the bundled dictionary
+  kLongString,     // 1 GiB of text, one transcription of almost all of it
+  kRepeatedEntry,  // 1 GiB of text, one entry repeated: refused on the way
+  kForgedLength,   // the bundled file with a length field of 4 GiB - 1
+};
+
+std::string LoadCaseFile(LoadCase which) {
+  const BenchData& data = BenchData::Get();
+  switch (which) {
+    case LoadCase::kBundled:
+      return data.file_bytes();
+    case LoadCase::kLongString:
+      return BombFile(kMaxDictionaryTextBytes, R"({"_01":{"a":")", "a",
+                      R"("}})");
+    case LoadCase::kRepeatedEntry:
+      return BombFile(kMaxDictionaryTextBytes, R"({"_01":{)", R"("a":"x",)",
+                      R"("a":"x"}})");
+    case LoadCase::kForgedLength: {
+      std::string forged = data.file_bytes();
+      forged.replace(0, 4, "\xFF\xFF\xFF\xFF");
+      return forged;
+    }
+  }
+  return {};
+}
+
+// The most memory loading a dictionary file takes at any moment, temporary
+// blocks included, counted by the replaced operator new, against the length
+// its file declares; and the time it takes. Not a timing to compare: one
+// iteration, not repeated, as the count does not vary.
+void LoadPeakMemory(benchmark::State& state, LoadCase which) {
+  const std::string file = LoadCaseFile(which);
+  WriteFileAtomically("Peak.dat", file, FileDurability::kCached);
+  for (auto _ : state) {
+    StartHeapCount();
+    std::string outcome = "loaded";
+    try {
+      std::unique_ptr<JsonValue> tree = orvane::LoadDictionaryFile("Peak.dat");
+      if (!tree) outcome = "no tree";
+    } catch (const Error& error) {
+      outcome = error.what();
+    }
+    const HeapCount count = StopHeapCount();
+    state.counters["peak_bytes"] = static_cast<double>(count.peak_heap_bytes);
+    state.SetLabel(outcome.substr(0, 60));
+  }
+  state.counters["file_bytes"] = static_cast<double>(file.size());
+  state.counters["text_bytes"] = static_cast<double>(PackedLength(file));
+  std::filesystem::remove("Peak.dat");
+}
+
 // Best of the repetitions is what the ratios use.
 double Minimum(const std::vector<double>& values) {
   return *std::min_element(values.begin(), values.end());
@@ -349,6 +439,17 @@ ORVANE_BENCHMARK(CreateDataZlib);
 ORVANE_BENCHMARK(AppData);
 ORVANE_BENCHMARK(AppDataZlib);
 BENCHMARK(LoadedTreeMemory)->Iterations(1)->ComputeStatistics("min", Minimum);
+#define ORVANE_PEAK_BENCHMARK(name, which)                 \
+  BENCHMARK_CAPTURE(LoadPeakMemory, name, LoadCase::which) \
+      ->Iterations(1)                                      \
+      ->Repetitions(1)                                     \
+      ->UseRealTime()                                      \
+      ->Unit(benchmark::kMillisecond)                      \
+      ->ComputeStatistics("min", Minimum)
+ORVANE_PEAK_BENCHMARK(Bundled, kBundled);
+ORVANE_PEAK_BENCHMARK(LongString1GiB, kLongString);
+ORVANE_PEAK_BENCHMARK(RepeatedEntry1GiB, kRepeatedEntry);
+ORVANE_PEAK_BENCHMARK(ForgedLength4GiB, kForgedLength);
 
 }  // namespace
 }  // namespace orvane::bench

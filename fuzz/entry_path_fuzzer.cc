@@ -147,7 +147,9 @@ void PutAndCheck(JsonValue& tree, std::u16string_view key,
   const KeyWalk walk = WalkOf(key);
   const Leaves before = LeavesOf(tree);
   const bool must_store = WalkReachesFinalName(tree, walk);
-  PathPut(tree, key, text);
+  const PutOutcome outcome = PathPut(tree, key, text);
+  Check((outcome == PutOutcome::kStored) == must_store,
+        "PathPut says whether it stored");
   CheckMemberOrder(tree);
   const Leaves after = LeavesOf(tree);
   if (must_store) {

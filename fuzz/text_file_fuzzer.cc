@@ -3,7 +3,7 @@
 // UTF-8 code page of the C locale and in two others, a single-byte one and a
 // multi-byte one. The lines and the editor's text must describe the same
 // text, and what SaveTextLines and SaveEditorText write from them must read
-// back the same.
+// back the same. A text reported complete must give back the file's bytes.
 
 #include <cstddef>
 #include <cstdint>
@@ -13,6 +13,7 @@
 
 #include "common/code_page.h"
 #include "common/text_file.h"
+#include "common/utf.h"
 #include "fuzz_check.h"
 
 namespace orvane {
@@ -38,6 +39,35 @@ std::u16string AsUtf8Carries(std::u16string_view text) {
     }
   }
   return out;
+}
+
+// A text that decoding reports complete holds everything the file does: in
+// the encodings that can carry any text, writing it back as it was read
+// gives the same bytes. One that is not complete says why.
+void CheckWhatDecodingLost(std::string_view bytes,
+                           const TextFileContent& content,
+                           const CodePage& code_page) {
+  Check(content.Complete() == IncompleteReason(content, code_page).empty(),
+        "an incomplete text says why");
+  if (!content.Complete()) return;
+  std::string again;
+  switch (content.encoding) {
+    case TextEncoding::kUtf16Le:
+    case TextEncoding::kUtf16Be: {
+      const bool big_endian = content.encoding == TextEncoding::kUtf16Be;
+      again = (big_endian ? "\xFE\xFF" : "\xFF\xFE") +
+              EncodeUtf16(content.text, big_endian);
+      break;
+    }
+    case TextEncoding::kUtf8:
+      again = "\xEF\xBB\xBF" + EncodeUtf8(content.text);
+      break;
+    case TextEncoding::kCodePage:
+      if (!code_page.is_utf8()) return;
+      again = EncodeUtf8(content.text);
+      break;
+  }
+  Check(again == bytes, "a complete text gives back the file's bytes");
 }
 
 void CheckLinesAndEditorText(const TextFileContent& content) {
@@ -94,7 +124,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
       &CodePage::System(), new CodePage("CP1252"), new CodePage("GBK")};
   const std::string_view bytes(reinterpret_cast<const char*>(data), size);
   for (const CodePage* code_page : code_pages) {
-    orvane::CheckLinesAndEditorText(orvane::DecodeTextFile(bytes, *code_page));
+    const orvane::TextFileContent content =
+        orvane::DecodeTextFile(bytes, *code_page);
+    orvane::CheckWhatDecodingLost(bytes, content, *code_page);
+    orvane::CheckLinesAndEditorText(content);
   }
   return 0;
 }

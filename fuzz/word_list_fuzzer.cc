@@ -1,8 +1,10 @@
 // Bytes of a word list ("Dict.txt", "Add.txt") into the import: decoded as
 // LoadTextLines decodes them, stored with StoreWordList into a new dictionary
 // and into one that already holds entries. Every usable line counts as
-// stored, and every entry of an ordinary word (one without characters of the
-// key's path syntax) is found again with the transcription of its last line.
+// stored or skipped: an ordinary word (one without characters of the key's
+// path syntax) as stored, and found again with the transcription of its last
+// line, unless the target holds a value that is no group where it belongs;
+// then it counts as skipped.
 // The result must survive the dictionary file.
 
 #include <cstddef>
@@ -45,10 +47,13 @@ bool Blocked(const JsonValue& tree, std::u16string_view word) {
 }
 
 // The transcription each ordinary prepared word must end up in `target`
-// with, and the number of usable lines.
+// with, and the number of usable lines, of those with an ordinary word, and
+// of those whose word `target` blocks.
 struct Expected {
   std::map<std::u16string, std::u16string> entries;
   size_t usable_lines = 0;
+  size_t ordinary_lines = 0;
+  size_t blocked_lines = 0;
 };
 
 Expected ExpectedOf(const std::vector<std::u16string>& lines,
@@ -66,7 +71,10 @@ Expected ExpectedOf(const std::vector<std::u16string>& lines,
         if (u >= u'A' && u <= u'Z') u = static_cast<char16_t>(u - u'A' + u'a');
       }
     }
-    if (!HasPathSyntax(word) && !Blocked(target, word)) {
+    if (Blocked(target, word)) {
+      ++expected.blocked_lines;
+    } else if (!HasPathSyntax(word)) {
+      ++expected.ordinary_lines;
       expected.entries[word] = line.substr(eq + 1);
     }
   }
@@ -83,8 +91,16 @@ void CheckStored(const JsonValue& tree, const Expected& expected) {
 void ImportAndCheck(const std::vector<std::u16string>& lines,
                     JsonValue target) {
   const Expected expected = ExpectedOf(lines, target);
-  Check(StoreWordList(lines, target) == expected.usable_lines,
-        "every usable line is stored");
+  const StoredLines counts = StoreWordList(lines, target);
+  Check(counts.stored + counts.skipped == expected.usable_lines,
+        "every usable line is stored or skipped");
+  Check(counts.stored >= expected.ordinary_lines,
+        "every ordinary word is stored");
+  Check(counts.skipped >= expected.blocked_lines,
+        "every blocked word is skipped");
+  Check((counts.skipped == 0) == (counts.first_skipped == 0) &&
+            counts.first_skipped <= lines.size(),
+        "the first skipped line is one of the list");
   CheckStored(target, expected);
 
   std::string bytes = DictionaryFileBytes(target);

@@ -58,8 +58,10 @@ void StartMissingWordLog() {
   if (MissingWordLogEnabled) MissingWords = std::make_unique<MissingWordSet>();
 }
 
-void SaveMissingWords() {
-  if (!MissingWordLogEnabled || !MissingWords || MissingWords->empty()) return;
+std::string SaveMissingWords() {
+  if (!MissingWordLogEnabled || !MissingWords || MissingWords->empty()) {
+    return {};
+  }
   MissingWordSet merged = MissingWords->EmptyCopy();
   const std::optional<std::filesystem::path> found = FindMissingWordLogFile();
   const std::filesystem::path file =
@@ -69,8 +71,9 @@ void SaveMissingWords() {
     for (const std::u16string& line : LoadTextLines(file)) merged.Add(line);
   }
   for (const std::u16string& word : MissingWords->Words()) merged.Add(word);
-  SaveTextLines(file, merged.Words());
+  std::string notice = SaveTextLines(file, merged.Words());
   MissingWords->Clear();
+  return notice;
 }
 
 }  // namespace orvane

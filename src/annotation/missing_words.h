@@ -2,6 +2,7 @@
 
 #include <filesystem>
 #include <optional>
+#include <string>
 
 namespace orvane {
 
@@ -25,8 +26,12 @@ void StartMissingWordLog();
 // Merges MissingWords into the log file (the one found as above at this
 // moment, else a new "Err.txt"): its lines and the words, sorted and
 // without case-insensitive repetitions, the first spelling kept. Does
-// nothing when the log is off or no word was collected. Throws Error when
-// the file cannot be read or written; MissingWords then keeps its words.
-void SaveMissingWords();
+// nothing when the log is off or no word was collected. A log file that
+// could not be read without loss (a NUL, bytes its encoding cannot decode)
+// is first kept unchanged under a copy's name (KeepIncompleteTextFile);
+// the message that says so is returned, to be shown to the user, else an
+// empty text. Throws Error when the file cannot be read or written, or the
+// copy cannot be made; MissingWords then keeps its words.
+std::string SaveMissingWords();
 
 }  // namespace orvane

@@ -1,11 +1,13 @@
 #include "annotation/ruby_markup.h"
 
-#include <algorithm>
 #include <cstdint>
+#include <limits>
 #include <vector>
 
+#include "annotation/candidate_search.h"
+#include "annotation/place_bits.h"
 #include "annotation/word_extraction.h"
-#include "annotation/word_table.h"
+#include "common/error.h"
 
 namespace orvane {
 namespace {
@@ -71,80 +73,39 @@ void AppendMarkup(std::u16string& out, std::u16string_view word,
   out += kMarkupClose;
 }
 
-bool IsUsableWord(std::u16string_view word) {
-  return !word.empty() && std::all_of(word.begin(), word.end(), [](char16_t c) {
-    return IsWordPatternChar(c);
-  });
-}
-
-// The first entry of every usable word. A later entry with the same word
-// could never claim anything: its occurrences are claimed or blocked
-// already.
-WordTable IndexWords(const FoundList& found, size_t& longest) {
-  WordTable index;
-  longest = 0;
-  for (size_t i = 0; i < found.size(); ++i) {
-    const std::u16string_view word = found[i].word;
-    if (!IsUsableWord(word)) continue;
-    if (index.Insert(word, static_cast<uint32_t>(i)).added) {
-      longest = std::max(longest, word.size());
-    }
-  }
-  return index;
-}
-
-// Candidate spans grouped by entry: those of entry i are
-// spans[first[i]] up to spans[first[i + 1]], left to right.
-struct Candidates {
-  std::vector<Span> spans;
-  std::vector<size_t> first;
+// One occurrence the replacement takes: where it starts, and its entry.
+struct Occurrence {
+  uint32_t start;
+  uint32_t entry;
 };
 
-// The places where a found word stands with original word boundaries on
-// both sides. A word of the set can only stand inside one run of set
-// characters, with its ends at boundaries of that run, so the runs and
-// their boundaries give every candidate.
-Candidates FindCandidates(std::u16string_view text, const FoundList& found) {
-  size_t longest = 0;
-  const auto index = IndexWords(found, longest);
-  std::vector<std::pair<uint32_t, Span>> hits;  // entry and span, text order
-  std::vector<size_t> boundaries;
-  size_t run_start = 0;
-  while (!index.empty() && run_start < text.size()) {
-    if (!IsWordPatternChar(text[run_start])) {
-      ++run_start;
-      continue;
-    }
-    const size_t run_end = PatternRunEnd(text, run_start);
-    boundaries.clear();
-    for (size_t pos = run_start; pos <= run_end; ++pos) {
-      if (IsWordBoundary(text, pos)) boundaries.push_back(pos);
-    }
-    for (size_t a = 0; a < boundaries.size(); ++a) {
-      for (size_t b = a + 1;
-           b < boundaries.size() && boundaries[b] - boundaries[a] <= longest;
-           ++b) {
-        const size_t start = boundaries[a];
-        const size_t end = boundaries[b];
-        const uint32_t* entry = index.Find(text.substr(start, end - start));
-        if (entry != nullptr) hits.push_back({*entry, {start, end}});
-      }
-    }
-    run_start = run_end;
+// The occurrences the replacement takes, gathered entry by entry. Their
+// starts are marked as bits, so that putting each at the rank of its start
+// lists them in text order without sorting and without a slot for every
+// place of the text.
+class Occurrences final {
+ public:
+  explicit Occurrences(size_t text_size) : starts_(text_size) {}
+
+  void Add(size_t start, uint32_t entry) {
+    starts_.Add(start);
+    taken_.push_back({static_cast<uint32_t>(start), entry});
   }
-  // A counting sort by entry keeps the text order within each entry.
-  Candidates candidates;
-  candidates.first.assign(found.size() + 1, 0);
-  for (const auto& hit : hits) ++candidates.first[hit.first + 1];
-  for (size_t i = 0; i < found.size(); ++i) {
-    candidates.first[i + 1] += candidates.first[i];
+
+  // The occurrences, left to right.
+  std::vector<Occurrence> InTextOrder() const {
+    const std::vector<uint32_t> ranks = starts_.Ranks();
+    std::vector<Occurrence> ordered(taken_.size());
+    for (const Occurrence& occurrence : taken_) {
+      ordered[starts_.RankOf(occurrence.start, ranks)] = occurrence;
+    }
+    return ordered;
   }
-  candidates.spans.resize(hits.size());
-  std::vector<size_t> next(candidates.first.begin(),
-                           candidates.first.end() - 1);
-  for (const auto& hit : hits) candidates.spans[next[hit.first]++] = hit.second;
-  return candidates;
-}
+
+ private:
+  PlaceBits starts_;
+  std::vector<Occurrence> taken_;
+};
 
 // Decides which candidates the word-by-word replacement takes. Entry by
 // entry, in order, every candidate is taken that lies outside the places
@@ -153,47 +114,39 @@ Candidates FindCandidates(std::u16string_view text, const FoundList& found) {
 // entries count as word characters (as their placeholders do). Taking a
 // word that begins or ends with an apostrophe or a hyphen removes the
 // boundary beside it, which is why the boundaries are tested again here.
-// Returns, per position, the entry whose occurrence starts there, or -1.
-std::vector<int32_t> ClaimOccurrences(std::u16string_view text,
-                                      const FoundList& found,
-                                      const Candidates& candidates) {
+Occurrences ClaimOccurrences(std::u16string_view text, const FoundList& found,
+                             const Candidates& candidates) {
   const size_t n = text.size();
-  std::vector<int32_t> owner(n, -1);
-  // Bytes rather than bits: the tests below read whole spans of it.
-  std::vector<uint8_t> claimed(n, 0);
+  Occurrences occurrences(n);
+  PlaceBits claimed(n);
   auto word_char_at = [&](size_t pos) {
-    return claimed[pos] != 0 || IsWordChar(text[pos]);
+    return claimed.Has(pos) || IsWordChar(text[pos]);
   };
   std::vector<Span> taken;
   for (size_t i = 0; i < found.size(); ++i) {
     taken.clear();
     size_t pass_end = 0;
-    for (size_t k = candidates.first[i]; k < candidates.first[i + 1]; ++k) {
-      const Span& span = candidates.spans[k];
-      if (span.start < pass_end) continue;
-      if (std::any_of(claimed.begin() + static_cast<ptrdiff_t>(span.start),
-                      claimed.begin() + static_cast<ptrdiff_t>(span.end),
-                      [](uint8_t c) { return c != 0; })) {
-        continue;
-      }
+    const size_t length = found[i].word.size();
+    candidates[i].ForEach([&](size_t start) {
+      const Span span = {start, start + length};
+      if (span.start < pass_end || claimed.AnyIn(span.start, span.end)) return;
       const bool before = span.start > 0 && word_char_at(span.start - 1);
       const bool after = span.end < n && word_char_at(span.end);
       if (before == IsWordChar(text[span.start]) ||
           after == IsWordChar(text[span.end - 1])) {
-        continue;
+        return;
       }
       taken.push_back(span);
       pass_end = span.end;
-    }
+    });
     // The entry's own occurrences do not change its boundary tests: a
     // replace-all finds all its matches before it replaces any.
     for (const Span& span : taken) {
-      owner[span.start] = static_cast<int32_t>(i);
-      std::fill(claimed.begin() + static_cast<ptrdiff_t>(span.start),
-                claimed.begin() + static_cast<ptrdiff_t>(span.end), 1);
+      occurrences.Add(span.start, static_cast<uint32_t>(i));
+      claimed.AddRange(span.start, span.end);
     }
   }
-  return owner;
+  return occurrences;
 }
 
 }  // namespace
@@ -207,37 +160,37 @@ std::u16string RubyMarkup(std::u16string_view word,
 
 std::u16string BuildRubyMarkup(std::u16string_view text, const FoundList& found,
                                std::vector<size_t>* shown) {
-  const std::vector<int32_t> owner =
-      ClaimOccurrences(text, found, FindCandidates(text, found));
+  // Places are counted in 32 bits; such a text would take 8 GiB.
+  if (text.size() > std::numeric_limits<uint32_t>::max()) {
+    throw Error("The text is too long to annotate.");
+  }
+  const std::vector<Occurrence> occurrences =
+      ClaimOccurrences(text, found, FindCandidates(text, found)).InTextOrder();
   // Room for the text and the markup around every occurrence, so that the
   // fragment grows once.
   size_t size = text.size();
   std::vector<bool> listed(shown != nullptr ? found.size() : 0);
-  for (size_t pos = 0; pos < owner.size(); ++pos) {
-    if (owner[pos] < 0) continue;
-    const size_t index = static_cast<size_t>(owner[pos]);
-    const FoundEntry& entry = found[index];
+  for (const Occurrence& occurrence : occurrences) {
+    const FoundEntry& entry = found[occurrence.entry];
     size += (entry.guessed ? kGuessOverhead : kMarkupOverhead) +
             entry.transcription.size();
-    if (shown != nullptr && !listed[index]) {
-      listed[index] = true;
-      shown->push_back(index);
+    if (shown != nullptr && !listed[occurrence.entry]) {
+      listed[occurrence.entry] = true;
+      shown->push_back(occurrence.entry);
     }
   }
   std::u16string fragment;
   fragment.reserve(size);
   size_t pos = 0;
-  while (pos < text.size()) {
-    size_t next = pos;
-    while (next < text.size() && owner[next] < 0) ++next;
-    AppendEscaped(fragment, text.substr(pos, next - pos));
-    if (next == text.size()) break;
-    const FoundEntry& entry = found[static_cast<size_t>(owner[next])];
+  for (const auto& [start, entry] : occurrences) {
+    AppendEscaped(fragment, text.substr(pos, start - pos));
     // Transcriptions may hold line breaks too; the rule applies to them.
-    AppendMarkup(fragment, entry.word, entry.transcription, entry.guessed,
-                 /*rules=*/true);
-    pos = next + entry.word.size();
+    const FoundEntry& found_entry = found[entry];
+    AppendMarkup(fragment, found_entry.word, found_entry.transcription,
+                 found_entry.guessed, /*rules=*/true);
+    pos = start + found_entry.word.size();
   }
+  AppendEscaped(fragment, text.substr(pos));
   return fragment;
 }
 

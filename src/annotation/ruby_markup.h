@@ -15,8 +15,11 @@ namespace orvane {
 // CR LF pairs a "<hr>". Text that merely looks like a placeholder stays
 // literal. Entries whose word is empty or holds a character outside
 // [A-Za-z0-9'-] (never made by CollectTranscriptions) annotate nothing.
-// Runs in time linear in the text and the markup for texts whose runs of
-// letters, digits, apostrophes and hyphens are short.
+// Takes time linear in the text and the markup, times the smaller of two
+// counts per run of letters, digits, apostrophes and hyphens: its word
+// boundaries, and the different lengths of the found words; never in
+// proportion to the longest found word. Throws Error for a text of 2^32
+// code units or more.
 //
 // A guessed entry's ruby element opens as
 //   <ruby class="guess" title="猜测的读音 (guessed)">

@@ -27,9 +27,10 @@ CodePage::CodePage(std::string charset)
   }
 }
 
-std::u16string CodePage::Decode(std::string_view bytes) const {
-  if (utf8_) return DecodeUtf8Lenient(bytes);
-  return platform::DecodeCharset(charset_, bytes);
+std::u16string CodePage::Decode(std::string_view bytes,
+                                size_t* replaced) const {
+  if (utf8_) return DecodeUtf8Lenient(bytes, replaced);
+  return platform::DecodeCharset(charset_, bytes, replaced);
 }
 
 std::string CodePage::Encode(std::u16string_view text) const {

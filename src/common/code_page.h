@@ -24,8 +24,10 @@ class CodePage final {
   bool is_utf8() const { return utf8_; }
 
   // Decodes bytes of this code page. A byte that does not start a valid
-  // character becomes U+FFFD.
-  std::u16string Decode(std::string_view bytes) const;
+  // character becomes U+FFFD; the number of such bytes is added to
+  // `*replaced` unless it is null.
+  std::u16string Decode(std::string_view bytes,
+                        size_t* replaced = nullptr) const;
 
   // Encodes text in this code page. A character the code page lacks (and a
   // lone surrogate) becomes "?".

@@ -131,6 +131,22 @@ void StagedFile::Commit() {
   }
 }
 
+std::error_code StagedFile::CommitNoReplace() {
+  std::error_code error = file_.Close();
+  if (!error) error = platform::RenameNoReplace(file_.path(), target_);
+  if (error) {
+    platform::RemoveFile(file_.path());
+    staged_ = false;
+    return error;
+  }
+  staged_ = false;
+  committed_ = true;
+  if (durability_ == FileDurability::kSynced) {
+    error = platform::SyncDirectory(target_.parent_path());
+  }
+  return error;
+}
+
 size_t RemoveStaleStagedFiles(const std::filesystem::path& target,
                               std::chrono::seconds min_age) {
   const std::filesystem::path resolved = ResolveTarget(target);

@@ -70,6 +70,13 @@ class StagedFile final {
   // (the new file is in place then). Call at most once.
   void Commit();
 
+  // Renames the temporary file to the target only when nothing exists
+  // there (platform::RenameNoReplace), then flushes the directory as Commit
+  // does. Returns the failure, std::errc::file_exists when the name is
+  // taken; the temporary file is removed then. Call at most once, instead of
+  // Commit.
+  std::error_code CommitNoReplace();
+
   // Whether Commit has put the new file in place (even when the flush of
   // the directory failed after the rename).
   bool committed() const { return committed_; }

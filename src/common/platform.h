@@ -181,10 +181,11 @@ std::string LocaleCharset();
 bool CharsetKnown(const std::string& charset);
 
 // Decodes bytes of `charset`: a byte that does not start a valid character
-// becomes U+FFFD. Requires CharsetKnown(charset).
+// becomes U+FFFD, counted in `*replaced` when it is given. Requires
+// CharsetKnown(charset).
 // Win32: MultiByteToWideChar with MB_ERR_INVALID_CHARS.
-std::u16string DecodeCharset(const std::string& charset,
-                             std::string_view bytes);
+std::u16string DecodeCharset(const std::string& charset, std::string_view bytes,
+                             size_t* replaced = nullptr);
 
 // Encodes text in `charset`: a character it lacks, and a lone surrogate,
 // becomes "?". Requires CharsetKnown(charset).

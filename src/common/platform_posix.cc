@@ -115,15 +115,6 @@ class Converter final {
   iconv_t cd_;
 };
 
-std::string ToUtf16LeBytes(std::u16string_view text) {
-  std::string bytes(text.size() * 2, '\0');
-  for (size_t i = 0; i < text.size(); ++i) {
-    bytes[2 * i] = static_cast<char>(text[i] & 0xFF);
-    bytes[2 * i + 1] = static_cast<char>(text[i] >> 8);
-  }
-  return bytes;
-}
-
 }  // namespace
 
 std::error_code StampFile(const std::filesystem::path& path, FileStamp& stamp) {
@@ -372,12 +363,13 @@ bool CharsetKnown(const std::string& charset) {
   return Converter(charset.c_str(), "UTF-16LE").ok();
 }
 
-std::u16string DecodeCharset(const std::string& charset,
-                             std::string_view bytes) {
+std::u16string DecodeCharset(const std::string& charset, std::string_view bytes,
+                             size_t* replaced) {
   Converter converter("UTF-16LE", charset.c_str());
-  const std::string wide =
-      converter.Run(bytes, [](std::string& out, const char*, size_t) -> size_t {
+  const std::string wide = converter.Run(
+      bytes, [replaced](std::string& out, const char*, size_t) -> size_t {
         out.append("\xFD\xFF", 2);  // U+FFFD, little-endian
+        if (replaced != nullptr) ++*replaced;
         return 1;
       });
   return DecodeUtf16(wide, /*big_endian=*/false);
@@ -387,7 +379,7 @@ std::string EncodeCharset(const std::string& charset,
                           std::u16string_view text) {
   Converter converter(charset.c_str(), "UTF-16LE");
   return converter.Run(
-      ToUtf16LeBytes(text),
+      EncodeUtf16(text, /*big_endian=*/false),
       [](std::string& out, const char* at, size_t left) -> size_t {
         out.push_back('?');
         // Skip the whole character: two code units for a

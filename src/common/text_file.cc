@@ -1,5 +1,10 @@
 #include "common/text_file.h"
 
+#include <cerrno>
+#include <system_error>
+#include <utility>
+
+#include "common/error.h"
 #include "common/file_io.h"
 #include "common/utf.h"
 
@@ -10,9 +15,63 @@ bool StartsWith(std::string_view bytes, std::string_view prefix) {
   return bytes.substr(0, prefix.size()) == prefix;
 }
 
-void CutAtNul(std::u16string& text) {
+// Cuts `text` at its first NUL; returns whether there was one.
+bool CutAtNul(std::u16string& text) {
   const size_t nul = text.find(u'\0');
-  if (nul != std::u16string::npos) text.resize(nul);
+  if (nul == std::u16string::npos) return false;
+  text.resize(nul);
+  return true;
+}
+
+// The name of the n-th copy of `path`: its stem, "-original", "-n" from the
+// second on, and its extension.
+std::filesystem::path CopyName(const std::filesystem::path& path, int n) {
+  std::string name = path.stem().string();
+  name += "-original";
+  if (n >= 2) {
+    name += '-';
+    name += std::to_string(n);
+  }
+  name += path.extension().string();
+  return path.parent_path() / name;
+}
+
+// Writes `bytes` to the first free copy name of `path`, unless a copy of
+// that series holds them already. Returns the copy and whether it was made
+// now.
+std::pair<std::filesystem::path, bool> KeepCopy(
+    const std::filesystem::path& path, std::string_view bytes) {
+  for (int n = 1;; ++n) {
+    const std::filesystem::path copy = CopyName(path, n);
+    std::error_code error;
+    const std::filesystem::file_type type =
+        std::filesystem::symlink_status(copy, error).type();
+    if (type == std::filesystem::file_type::none) {
+      ThrowCannotCreate(copy, error);
+    }
+    if (type != std::filesystem::file_type::not_found) {
+      if (FileExists(copy) && ReadFileBytes(copy) == bytes) {
+        return {copy, false};
+      }
+      continue;
+    }
+    StagedFile staged(copy, bytes);
+    const std::error_code failure = staged.CommitNoReplace();
+    if (!failure) return {copy, true};
+    // Another program took the name meanwhile: try the next one.
+    if (failure != std::errc::file_exists) ThrowCannotCreate(copy, failure);
+  }
+}
+
+// Replaces `path` by `bytes` as WriteFileAtomically does, keeping an
+// incomplete file there first. The new content is staged before, so a
+// failure to stage it leaves no copy behind.
+std::string ReplaceTextFile(const std::filesystem::path& path,
+                            std::string_view bytes) {
+  StagedFile staged(path, bytes);
+  std::string notice = KeepIncompleteTextFile(path);
+  staged.Commit();
+  return notice;
 }
 
 }  // namespace
@@ -20,12 +79,12 @@ void CutAtNul(std::u16string& text) {
 TextFileContent DecodeTextFile(std::string_view bytes,
                                const CodePage& code_page) {
   TextFileContent content;
-  if (StartsWith(bytes, "\xFF\xFE")) {
-    content.encoding = TextEncoding::kUtf16Le;
-    content.text = DecodeUtf16(bytes.substr(2), /*big_endian=*/false);
-  } else if (StartsWith(bytes, "\xFE\xFF")) {
-    content.encoding = TextEncoding::kUtf16Be;
-    content.text = DecodeUtf16(bytes.substr(2), /*big_endian=*/true);
+  const bool utf16le = StartsWith(bytes, "\xFF\xFE");
+  if (utf16le || StartsWith(bytes, "\xFE\xFF")) {
+    content.encoding =
+        utf16le ? TextEncoding::kUtf16Le : TextEncoding::kUtf16Be;
+    content.text = DecodeUtf16(bytes.substr(2), /*big_endian=*/!utf16le);
+    content.odd_last_byte = bytes.size() % 2 != 0;
   } else if (StartsWith(bytes, "\xEF\xBB\xBF")) {
     content.encoding = TextEncoding::kUtf8;
     std::optional<std::u16string> text = DecodeUtf8Strict(bytes.substr(3));
@@ -36,10 +95,33 @@ TextFileContent DecodeTextFile(std::string_view bytes,
     }
   } else {
     content.encoding = TextEncoding::kCodePage;
-    content.text = code_page.Decode(bytes);
+    content.text = code_page.Decode(bytes, &content.undecodable_bytes);
   }
-  CutAtNul(content.text);
+  content.cut_at_nul = CutAtNul(content.text);
   return content;
+}
+
+std::string IncompleteReason(const TextFileContent& content,
+                             const CodePage& code_page) {
+  std::string reason;
+  auto add = [&reason](const std::string& clause) {
+    if (!reason.empty()) reason += "; ";
+    reason += clause;
+  };
+  if (content.invalid_utf8) {
+    add("it begins with the UTF-8 byte-order mark but is not valid UTF-8");
+  }
+  if (content.undecodable_bytes == 1) {
+    add("1 of its bytes is not valid in the character set " +
+        code_page.charset());
+  } else if (content.undecodable_bytes > 1) {
+    add(std::to_string(content.undecodable_bytes) +
+        " of its bytes are not valid in the character set " +
+        code_page.charset());
+  }
+  if (content.odd_last_byte) add("it is UTF-16 with an odd last byte");
+  if (content.cut_at_nul) add("it holds a NUL character, where its text ends");
+  return reason;
 }
 
 TextFileContent ReadTextFile(const std::filesystem::path& path) {
@@ -74,9 +156,21 @@ std::string EncodeTextLines(const std::vector<std::u16string>& lines,
   return code_page.Encode(text);
 }
 
-void SaveTextLines(const std::filesystem::path& path,
-                   const std::vector<std::u16string>& lines) {
-  WriteFileAtomically(path, EncodeTextLines(lines));
+std::string KeepIncompleteTextFile(const std::filesystem::path& path) {
+  if (!FileExists(path)) return {};
+  const std::string bytes = ReadFileBytes(path);
+  const TextFileContent content = DecodeTextFile(bytes);
+  if (content.Complete()) return {};
+  const auto [copy, made] = KeepCopy(path, bytes);
+  if (!made) return {};
+  return "File \"" + FullFileName(path) +
+         "\" could not be read without loss: " + IncompleteReason(content) +
+         ". It is kept unchanged as \"" + FullFileName(copy) + "\".";
+}
+
+std::string SaveTextLines(const std::filesystem::path& path,
+                          const std::vector<std::u16string>& lines) {
+  return ReplaceTextFile(path, EncodeTextLines(lines));
 }
 
 std::u16string NormalizeLineBreaks(std::u16string_view text) {
@@ -100,9 +194,9 @@ std::u16string LoadEditorText(const std::filesystem::path& path) {
   return NormalizeLineBreaks(ReadTextFile(path).text);
 }
 
-void SaveEditorText(const std::filesystem::path& path,
-                    std::u16string_view text) {
-  WriteFileAtomically(path, CodePage::System().Encode(text));
+std::string SaveEditorText(const std::filesystem::path& path,
+                           std::u16string_view text) {
+  return ReplaceTextFile(path, CodePage::System().Encode(text));
 }
 
 std::u16string_view LineName(std::u16string_view line) {

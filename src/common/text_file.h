@@ -15,14 +15,33 @@ namespace orvane {
 
 enum class TextEncoding { kCodePage, kUtf16Le, kUtf16Be, kUtf8 };
 
-// The decoded text of a file.
+// The decoded text of a file, and what decoding lost.
 struct TextFileContent {
   std::u16string text;  // without the byte-order mark, cut at the first NUL
   TextEncoding encoding = TextEncoding::kCodePage;
   // The file begins with the UTF-8 byte-order mark but the rest is not valid
   // UTF-8. The text is then empty.
   bool invalid_utf8 = false;
+  // A NUL ended the text before the end of the file.
+  bool cut_at_nul = false;
+  // Bytes without a mark that the code page cannot decode, each now U+FFFD.
+  size_t undecodable_bytes = 0;
+  // UTF-16 with an odd last byte, which was ignored.
+  bool odd_last_byte = false;
+
+  // True when the text holds everything the file does, so that writing it
+  // back loses nothing but what the encoding it is written in cannot carry.
+  bool Complete() const {
+    return !invalid_utf8 && !cut_at_nul && undecodable_bytes == 0 &&
+           !odd_last_byte;
+  }
 };
+
+// Why `content` is not complete, as a clause for the user ("it holds a NUL
+// character, ..."); several reasons are joined with "; ". Empty when it is
+// complete.
+std::string IncompleteReason(const TextFileContent& content,
+                             const CodePage& code_page = CodePage::System());
 
 // Decodes the bytes of a text file. A byte-order mark chooses the encoding
 // (FF FE UTF-16LE, FE FF UTF-16BE, EF BB BF UTF-8, tested in this order);
@@ -47,10 +66,26 @@ std::vector<std::u16string> LoadTextLines(const std::filesystem::path& path);
 std::string EncodeTextLines(const std::vector<std::u16string>& lines,
                             const CodePage& code_page = CodePage::System());
 
-// Writes the lines to `path`, replacing the file. Throws Error "Cannot create
-// file ..." on failure, leaving a previous file untouched.
-void SaveTextLines(const std::filesystem::path& path,
-                   const std::vector<std::u16string>& lines);
+// Before a text file is written over: when `path` holds a file whose text
+// is not complete (TextFileContent::Complete), keeps its bytes, unchanged,
+// under the first free name beside it made from its own ("Err.txt" gives
+// "Err-original.txt", then "Err-original-2.txt", ...), never replacing
+// anything, and returns the message that tells the user so:
+//   File "<full name>" could not be read without loss: <reason>. It is kept
+//   unchanged as "<full name of the copy>".
+// Returns an empty text when there is nothing to keep: no file, a complete
+// one, or one whose bytes a copy of that series holds already. Throws Error
+// "Cannot open file ..." when the file cannot be read, and "Cannot create
+// file ..." naming the copy when it cannot be written; `path` is untouched
+// either way.
+std::string KeepIncompleteTextFile(const std::filesystem::path& path);
+
+// Writes the lines to `path`, replacing the file, and first keeps a file
+// there whose text was not complete (KeepIncompleteTextFile, whose message
+// it returns). Throws Error "Cannot create file ..." on failure, leaving a
+// previous file untouched, and the errors of KeepIncompleteTextFile.
+std::string SaveTextLines(const std::filesystem::path& path,
+                          const std::vector<std::u16string>& lines);
 
 // Turns every lone CR and every lone LF into CR LF (LF CR gives two breaks).
 std::u16string NormalizeLineBreaks(std::u16string_view text);
@@ -60,9 +95,10 @@ std::u16string NormalizeLineBreaks(std::u16string_view text);
 std::u16string LoadEditorText(const std::filesystem::path& path);
 
 // Writes the editor's text (lines separated by CR LF) as it stands, in the
-// system's code page without a byte-order mark. Throws as SaveTextLines.
-void SaveEditorText(const std::filesystem::path& path,
-                    std::u16string_view text);
+// system's code page without a byte-order mark, keeping an incomplete file
+// first as SaveTextLines does. Returns and throws as SaveTextLines.
+std::string SaveEditorText(const std::filesystem::path& path,
+                           std::u16string_view text);
 
 // The name of a line: the part before its first "=". A line without "=" or
 // one that begins with "=" has an empty name.

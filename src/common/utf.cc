@@ -91,7 +91,7 @@ std::optional<std::u16string> DecodeUtf8Strict(std::string_view bytes) {
   return out;
 }
 
-std::u16string DecodeUtf8Lenient(std::string_view bytes) {
+std::u16string DecodeUtf8Lenient(std::string_view bytes, size_t* replaced) {
   std::u16string out;
   out.reserve(bytes.size());
   for (size_t i = 0; i < bytes.size();) {
@@ -99,6 +99,7 @@ std::u16string DecodeUtf8Lenient(std::string_view bytes) {
     const size_t n = ReadSequence(bytes, i, c);
     if (n == 0) {
       out.push_back(kReplacement);
+      if (replaced != nullptr) ++*replaced;
       ++i;
     } else {
       AppendCodePoint(c, out);
@@ -137,6 +138,17 @@ std::u16string DecodeUtf16(std::string_view bytes, bool big_endian) {
                          : static_cast<char16_t>(second << 8 | first);
   }
   return text;
+}
+
+std::string EncodeUtf16(std::u16string_view text, bool big_endian) {
+  std::string bytes(text.size() * 2, '\0');
+  for (size_t i = 0; i < text.size(); ++i) {
+    const char high = static_cast<char>(text[i] >> 8);
+    const char low = static_cast<char>(text[i] & 0xFF);
+    bytes[2 * i] = big_endian ? high : low;
+    bytes[2 * i + 1] = big_endian ? low : high;
+  }
+  return bytes;
 }
 
 }  // namespace orvane

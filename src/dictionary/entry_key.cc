@@ -118,12 +118,13 @@ std::u16string StoredText(const JsonValue* value) {
   return std::u16string(json.begin(), json.end());
 }
 
-void PathPut(JsonValue& tree, std::u16string_view key,
-             std::u16string_view text) {
+PutOutcome PathPut(JsonValue& tree, std::u16string_view key,
+                   std::u16string_view text) {
   const KeyPath path = SplitKey(key);
-  if (!path.supported || !tree.is_object() ||
-      path.inner.size() + 2 > static_cast<size_t>(kMaxTreeDepth)) {
-    return;
+  if (!path.supported) return PutOutcome::kArrayOrCallForm;
+  if (!tree.is_object()) return PutOutcome::kNotAnObject;
+  if (path.inner.size() + 2 > static_cast<size_t>(kMaxTreeDepth)) {
+    return PutOutcome::kTooDeep;
   }
   JsonObject* object = &tree.object();
   for (const std::u16string_view name : path.inner) {
@@ -132,11 +133,14 @@ void PathPut(JsonValue& tree, std::u16string_view key,
       member = &object->Slot(name);
       *member = JsonValue::Object();
     } else if (!member->is_object()) {
-      return;
+      // Objects made on the way are empty, so the walk can only meet this
+      // before it made any: the tree is as it was.
+      return PutOutcome::kNotAnObject;
     }
     object = &member->object();
   }
   object->Slot(path.final_name) = JsonValue::String(text);
+  return PutOutcome::kStored;
 }
 
 }  // namespace orvane

@@ -42,14 +42,25 @@ std::u16string PathGet(const JsonValue& tree, std::u16string_view key);
 // JSON text of any other value, the empty text for no value.
 std::u16string StoredText(const JsonValue* value);
 
+// What PathPut did with a text.
+enum class PutOutcome {
+  kStored,
+  // Nothing stored, nothing changed: the key continues with "[" or "(" (the
+  // array and call forms, which the dictionary does not use) ...
+  kArrayOrCallForm,
+  // ... the walk met a member that is not an object, or the root is none ...
+  kNotAnObject,
+  // ... or the path would nest deeper than kMaxTreeDepth.
+  kTooDeep,
+};
+
 // Stores `text` as a string at `key`, creating the objects the path needs and
 // replacing a value stored under the final name (which keeps its place in
 // the member order). Stores nothing, and changes nothing, when the walk meets
 // an existing member that is not an object, when the key continues with "["
-// or "(" (array and call forms, which the dictionary does not use), when the
-// path would nest deeper than kMaxTreeDepth, or when the root is not an
-// object. Never reports a failure.
-void PathPut(JsonValue& tree, std::u16string_view key,
-             std::u16string_view text);
+// or "(", when the path would nest deeper than kMaxTreeDepth, or when the
+// root is not an object; the outcome says which. Never throws.
+PutOutcome PathPut(JsonValue& tree, std::u16string_view key,
+                   std::u16string_view text);
 
 }  // namespace orvane

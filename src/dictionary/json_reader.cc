@@ -1,23 +1,61 @@
 #include "dictionary/json_reader.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cstring>
+#include <limits>
 #include <string>
 
 namespace orvane {
 namespace {
 
+// What one block of the heap costs beyond the bytes asked for: the
+// allocator's header and its rounding, about two words.
+constexpr size_t kBlockOverhead = 2 * sizeof(size_t);
+
+// The memory a tree takes while it is read, as the parser counts it against
+// its budget. An open array or object grows by doubling, so its elements
+// are counted three times (the old and the new block while it grows, and
+// the order RestoreOrder sorts); once it is closed its blocks have their
+// exact sizes and count once.
+constexpr size_t kClosedElement = sizeof(JsonValue);
+constexpr size_t kOpenElement = 3 * kClosedElement;
+constexpr size_t kClosedMember = sizeof(JsonMember) + sizeof(uint32_t);
+constexpr size_t kOpenMember = 3 * kClosedMember + sizeof(uint32_t);
+// An object: itself and, when it has members, its two arrays.
+constexpr size_t kObject = sizeof(JsonObject) + 3 * kBlockOverhead;
+constexpr size_t kArray = sizeof(JsonArray) + 2 * kBlockOverhead;
+
+// The heap bytes of a text of `units` code units held by a value (inline up
+// to `inline_units`).
+size_t TextBytes(size_t units, size_t inline_units) {
+  return units <= inline_units ? 0 : 2 * units + kBlockOverhead;
+}
+
 class Parser final {
  public:
-  explicit Parser(std::string_view text) : text_(text) {}
+  Parser(std::string_view text, size_t max_tree_bytes)
+      : text_(text), budget_(max_tree_bytes) {}
 
-  std::optional<JsonValue> ParseDocument() {
+  JsonParseResult ParseDocument() {
+    JsonParseResult result;
     JsonValue value;
-    if (!ParseValue(value, 1)) return std::nullopt;
-    return value;
+    if (ParseValue(value, 1)) {
+      result.value = std::move(value);
+    } else {
+      result.over_budget = used_ > budget_;
+    }
+    return result;
   }
 
  private:
+  // Counts `bytes` more of the tree; false once the budget is exceeded.
+  bool Use(size_t bytes) {
+    used_ += bytes;
+    return used_ <= budget_;
+  }
+  void Release(size_t bytes) { used_ -= bytes; }
+
   bool AtEnd() const { return pos_ >= text_.size(); }
   char Peek() const { return AtEnd() ? '\0' : text_[pos_]; }
 
@@ -50,11 +88,8 @@ class Parser final {
         return ParseObject(out, depth);
       case '[':
         return ParseArray(out, depth);
-      case '"': {
-        if (!ParseString(scratch_)) return false;
-        out = JsonValue::String(scratch_);
-        return true;
-      }
+      case '"':
+        return ParseStringValue(out);
       case 't':
         out = JsonValue::Boolean(true);
         return ConsumeWord("true");
@@ -71,33 +106,50 @@ class Parser final {
 
   bool ParseObject(JsonValue& out, int depth) {
     ++pos_;  // '{'
+    if (!Use(kObject)) return false;
     out = JsonValue::Object();
     JsonObject& object = out.object();
     if (Consume('}')) return true;
     std::u16string name;
+    size_t name_bytes = 0;  // counted for `name`, released with it
+    size_t appended = 0;
     do {
       SkipWhitespace();
-      if (Peek() != '"' || !ParseString(name) || !Consume(':')) return false;
+      if (Peek() != '"' || !ParseName(name, name_bytes) || !Consume(':')) {
+        return false;
+      }
+      if (!Use(kOpenMember +
+               TextBytes(name.size(), JsonMember::kInlineUnits))) {
+        return false;
+      }
       JsonValue value;
       if (!ParseValue(value, depth + 1)) return false;
       object.Append(name, std::move(value));
+      ++appended;
     } while (Consume(','));
     if (!Consume('}')) return false;
     object.RestoreOrder();
+    Release((kOpenMember - kClosedMember) * appended +
+            kClosedMember * (appended - object.size()) + name_bytes);
     return true;
   }
 
   bool ParseArray(JsonValue& out, int depth) {
     ++pos_;  // '['
+    if (!Use(kArray)) return false;
     out = JsonValue::Array();
     std::vector<JsonValue>& elements = out.array().elements();
     if (Consume(']')) return true;
     do {
+      if (!Use(kOpenElement)) return false;
       JsonValue value;
       if (!ParseValue(value, depth + 1)) return false;
       elements.push_back(std::move(value));
     } while (Consume(','));
-    return Consume(']');
+    if (!Consume(']')) return false;
+    elements.shrink_to_fit();
+    Release((kOpenElement - kClosedElement) * elements.size());
+    return true;
   }
 
   static int HexDigit(char c) {
@@ -107,65 +159,117 @@ class Parser final {
     return -1;
   }
 
-  // Parses a string at the opening quote into `out`.
-  bool ParseString(std::u16string& out) {
-    out.clear();
-    ++pos_;  // '"'
+  // Measures the string whose opening quote is at pos_: the code units it
+  // decodes to. False when it is malformed or has no closing quote.
+  bool MeasureString(size_t& units) const {
+    units = 0;
+    size_t pos = pos_ + 1;
     while (true) {
-      // Copy the plain run up to the next quote, backslash or control byte.
-      const size_t start = pos_;
-      while (!AtEnd()) {
-        const auto c = static_cast<uint8_t>(text_[pos_]);
+      const size_t start = pos;
+      while (pos < text_.size()) {
+        const auto c = static_cast<uint8_t>(text_[pos]);
         if (c == '"' || c == '\\' || c < 0x20) break;
-        ++pos_;
+        ++pos;
       }
-      for (size_t i = start; i < pos_; ++i) {
-        out.push_back(static_cast<uint8_t>(text_[i]));
-      }
-      if (AtEnd()) return false;
-      const char c = text_[pos_++];
+      units += pos - start;
+      if (pos >= text_.size()) return false;
+      const char c = text_[pos++];
       if (c == '"') return true;
-      if (c != '\\' || AtEnd()) return false;  // a raw control character
-      switch (text_[pos_++]) {
+      if (c != '\\' || pos >= text_.size()) return false;  // a raw control
+      switch (text_[pos++]) {
         case '"':
-          out.push_back(u'"');
-          break;
         case '\\':
-          out.push_back(u'\\');
-          break;
         case '/':
-          out.push_back(u'/');
-          break;
         case 'b':
-          out.push_back(u'\b');
-          break;
         case 'f':
-          out.push_back(u'\f');
-          break;
         case 'n':
-          out.push_back(u'\n');
-          break;
         case 'r':
-          out.push_back(u'\r');
-          break;
         case 't':
-          out.push_back(u'\t');
           break;
-        case 'u': {
-          if (text_.size() - pos_ < 4) return false;
-          unsigned unit = 0;
+        case 'u':
+          if (text_.size() - pos < 4) return false;
           for (int k = 0; k < 4; ++k) {
-            const int digit = HexDigit(text_[pos_++]);
-            if (digit < 0) return false;
-            unit = unit << 4 | static_cast<unsigned>(digit);
+            if (HexDigit(text_[pos++]) < 0) return false;
           }
-          out.push_back(static_cast<char16_t>(unit));
           break;
-        }
         default:
           return false;
       }
+      ++units;
     }
+  }
+
+  // Decodes the string at pos_, which MeasureString has accepted, into
+  // `out` (room for all its code units) and moves past its closing quote.
+  void DecodeString(char16_t* out) {
+    ++pos_;  // '"'
+    while (true) {
+      // Copy the plain run up to the next quote or backslash.
+      while (true) {
+        const char c = text_[pos_];
+        if (c == '"' || c == '\\') break;
+        *out++ = static_cast<uint8_t>(c);
+        ++pos_;
+      }
+      if (text_[pos_++] == '"') return;
+      const char escape = text_[pos_++];
+      switch (escape) {
+        case 'b':
+          *out++ = u'\b';
+          break;
+        case 'f':
+          *out++ = u'\f';
+          break;
+        case 'n':
+          *out++ = u'\n';
+          break;
+        case 'r':
+          *out++ = u'\r';
+          break;
+        case 't':
+          *out++ = u'\t';
+          break;
+        case 'u': {
+          unsigned unit = 0;
+          for (int k = 0; k < 4; ++k) {
+            unit = unit << 4 | static_cast<unsigned>(HexDigit(text_[pos_++]));
+          }
+          *out++ = static_cast<char16_t>(unit);
+          break;
+        }
+        default:  // '"', '\\' and '/' stand for themselves
+          *out++ = static_cast<uint8_t>(escape);
+          break;
+      }
+    }
+  }
+
+  // Parses the string at the opening quote into `out`, a name that the
+  // object reuses; what `out` grows by is counted and added to `counted`.
+  bool ParseName(std::u16string& out, size_t& counted) {
+    size_t units;
+    if (!MeasureString(units)) return false;
+    if (units > out.capacity()) {
+      const size_t growth = 2 * std::max(units, 2 * out.capacity());
+      counted += growth;
+      if (!Use(growth)) return false;
+    }
+    out.resize(units);
+    DecodeString(out.data());
+    return true;
+  }
+
+  // Parses a string at the opening quote into `out`, decoded straight into
+  // the value's own storage.
+  bool ParseStringValue(JsonValue& out) {
+    size_t units;
+    if (!MeasureString(units) ||
+        !Use(TextBytes(units, JsonValue::kInlineUnits))) {
+      return false;
+    }
+    out = JsonValue::StringOfSize(
+        units, [this](char16_t* units) { DecodeString(units); });
+    return true;
   }
 
   static bool IsDigit(char c) { return c >= '0' && c <= '9'; }
@@ -215,13 +319,18 @@ class Parser final {
 
   std::string_view text_;
   size_t pos_ = 0;
-  std::u16string scratch_;
+  const size_t budget_;
+  size_t used_ = 0;
 };
 
 }  // namespace
 
 std::optional<JsonValue> ParseJson(std::string_view text) {
-  return Parser(text).ParseDocument();
+  return ParseJsonWithin(text, std::numeric_limits<size_t>::max()).value;
+}
+
+JsonParseResult ParseJsonWithin(std::string_view text, size_t max_tree_bytes) {
+  return Parser(text, max_tree_bytes).ParseDocument();
 }
 
 }  // namespace orvane

@@ -19,4 +19,17 @@ namespace orvane {
 // range of a double.
 std::optional<JsonValue> ParseJson(std::string_view text);
 
+// What ParseJsonWithin made of a text.
+struct JsonParseResult {
+  std::optional<JsonValue> value;  // nothing as for ParseJson, or ...
+  bool over_budget = false;        // ... because the tree grew too large
+};
+
+// Parses as ParseJson, but gives up as soon as the tree would take more than
+// `max_tree_bytes` of memory while it is read; over_budget tells that case.
+// The count covers the tree's blocks with the allocator's overhead, and an
+// open array or object at three times its elements, for the room a growing
+// block needs; so it stays above what the tree really takes.
+JsonParseResult ParseJsonWithin(std::string_view text, size_t max_tree_bytes);
+
 }  // namespace orvane

@@ -83,18 +83,21 @@ JsonValue JsonValue::Double(double value) {
 }
 
 JsonValue JsonValue::String(std::u16string_view text) {
-  JsonValue v;
-  if (text.size() <= kInlineUnits) {
-    v.inline_ = {Kind::kString, static_cast<uint8_t>(text.size()), {}};
-    std::copy(text.begin(), text.end(), v.inline_.text);
-    return v;
+  return StringOfSize(text.size(), [text](char16_t* units) {
+    std::copy(text.begin(), text.end(), units);
+  });
+}
+
+char16_t* JsonValue::MakeString(size_t size) {
+  if (size <= kInlineUnits) {
+    inline_ = {Kind::kString, static_cast<uint8_t>(size), {}};
+    return inline_.text;
   }
-  const uint32_t size = CheckedSize(text.size());
-  v.heap_.payload.text = new char16_t[text.size()];
-  std::copy(text.begin(), text.end(), v.heap_.payload.text);
-  v.heap_.size = size;
-  v.heap_.kind = Kind::kString;
-  return v;
+  const uint32_t checked = CheckedSize(size);
+  heap_.payload.text = new char16_t[size];
+  heap_.size = checked;
+  heap_.kind = Kind::kString;
+  return heap_.payload.text;
 }
 
 JsonValue JsonValue::Object() {

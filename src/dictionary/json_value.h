@@ -52,6 +52,9 @@ class JsonValue final {
     kObject
   };
 
+  // Strings of up to this many code units live inside the value.
+  static constexpr size_t kInlineUnits = 7;
+
   JsonValue() = default;  // null
   ~JsonValue() { Reset(); }
   JsonValue(JsonValue&& other) noexcept;
@@ -64,6 +67,15 @@ class JsonValue final {
   static JsonValue Double(double value);
   // Throws std::length_error for a text of 2^32 code units or more.
   static JsonValue String(std::u16string_view text);
+  // A string of `size` code units that `fill(char16_t* units)` writes, all of
+  // them, into the value's own storage: a reader decodes a long text there
+  // without holding a second copy. Throws as String.
+  template <typename Fill>
+  static JsonValue StringOfSize(size_t size, Fill fill) {
+    JsonValue v;
+    fill(v.MakeString(size));
+    return v;
+  }
   static JsonValue Object();
   static JsonValue Array();
 
@@ -87,7 +99,6 @@ class JsonValue final {
   const JsonArray& array() const { return *heap_.payload.array; }
 
  private:
-  static constexpr size_t kInlineUnits = 7;
   static constexpr uint8_t kNotInline = 0xFF;
 
   union Payload {
@@ -112,6 +123,9 @@ class JsonValue final {
     char16_t text[kInlineUnits];
   };
 
+  // Makes this null value a string of `size` code units, not yet written,
+  // and returns where they go.
+  char16_t* MakeString(size_t size);
   // Takes over the content of `other`, which becomes null. Requires this
   // value to hold nothing that needs releasing.
   void TakeFrom(JsonValue& other) noexcept;
@@ -126,6 +140,9 @@ class JsonValue final {
 // One member of an object: a name and its value.
 class JsonMember final {
  public:
+  // Names of up to this many code units live inside the member.
+  static constexpr size_t kInlineUnits = 12;
+
   JsonMember(std::u16string_view name, JsonValue value);
   ~JsonMember();
   JsonMember(JsonMember&& other) noexcept;
@@ -140,8 +157,6 @@ class JsonMember final {
   const JsonValue& value() const { return value_; }
 
  private:
-  static constexpr size_t kInlineUnits = 12;
-
   // The name's code units: inside the member up to kInlineUnits, else an
   // array of its own.
   union Name {

@@ -29,7 +29,7 @@ namespace {
 
 // The packed form starts with the length of the text; zlib counts in 32
 // bits, and so does the length field.
-uint32_t PackedLength(const std::string& buffer) {
+uint32_t TextLength(const std::string& buffer) {
   if (buffer.size() > std::numeric_limits<uInt>::max() / 2) {
     ThrowZlibError(Z_BUF_ERROR);
   }
@@ -56,7 +56,7 @@ struct CompressorDeleter {
 };
 
 void PackStreamLibdeflate(std::string& buffer) {
-  const uint32_t n = PackedLength(buffer);
+  const uint32_t n = TextLength(buffer);
   const std::unique_ptr<libdeflate_compressor, CompressorDeleter> compressor(
       libdeflate_alloc_compressor(kLibdeflateLevel));
   if (!compressor) throw Error("Compression failed: out of memory");
@@ -86,7 +86,7 @@ void PackStream(std::string& buffer) {
 
 void PackStreamZlib(std::string& buffer) {
   if (buffer.empty()) return;
-  const uint32_t n = PackedLength(buffer);
+  const uint32_t n = TextLength(buffer);
 
   z_stream stream{};
   int rc = deflateInit2(&stream, 9, Z_DEFLATED, 15, 8, Z_DEFAULT_STRATEGY);
@@ -106,13 +106,18 @@ void PackStreamZlib(std::string& buffer) {
   buffer.swap(packed);
 }
 
-void UnpackStream(std::string& buffer) {
-  if (buffer.empty()) return;
+uint32_t PackedLength(std::string_view buffer) {
   if (buffer.size() < 4) throw Error("Stream read error");
   uint32_t n = 0;
   for (int i = 0; i < 4; ++i) {
     n |= static_cast<uint32_t>(static_cast<uint8_t>(buffer[i])) << (8 * i);
   }
+  return n;
+}
+
+void UnpackStream(std::string& buffer) {
+  if (buffer.empty()) return;
+  const uint32_t n = PackedLength(buffer);
 
   std::string text;
   text.reserve(static_cast<size_t>(
@@ -124,19 +129,32 @@ void UnpackStream(std::string& buffer) {
   stream.next_in = reinterpret_cast<Bytef*>(buffer.data() + 4);
   size_t in_left = buffer.size() - 4;
   char chunk[1 << 16];
-  while (text.size() < n) {
+  // Once n bytes are out, one more byte is asked for: the stream either
+  // yields it (it is longer than n, and the rest is not read) or must come
+  // to its proper end, which checks its Adler-32. So a stream cut short
+  // after its last text byte, or one whose checksum does not match, fails
+  // like any other damaged stream.
+  bool stream_goes_on = false;
+  while (!stream_goes_on) {
     const size_t in_piece =
         std::min<size_t>(in_left, std::numeric_limits<uInt>::max());
     stream.avail_in = static_cast<uInt>(in_piece);
-    const size_t want = std::min<size_t>(sizeof chunk, n - text.size());
+    const bool past_n = text.size() == n;
+    const size_t want =
+        past_n ? 1 : std::min<size_t>(sizeof chunk, n - text.size());
     stream.next_out = reinterpret_cast<Bytef*>(chunk);
     stream.avail_out = static_cast<uInt>(want);
     rc = inflate(&stream, Z_NO_FLUSH);
     in_left -= in_piece - stream.avail_in;
-    text.append(chunk, want - stream.avail_out);
+    const size_t got = want - stream.avail_out;
+    if (past_n) {
+      stream_goes_on = got > 0;
+    } else {
+      text.append(chunk, got);
+    }
     if (rc == Z_STREAM_END) break;
     if (rc == Z_NEED_DICT) rc = Z_DATA_ERROR;
-    // Out of input before n bytes: the stream was cut short.
+    // Out of input before the stream's end: it was cut short.
     if (rc == Z_BUF_ERROR && in_left == 0) rc = Z_DATA_ERROR;
     if (rc != Z_OK && rc != Z_BUF_ERROR) {
       inflateEnd(&stream);

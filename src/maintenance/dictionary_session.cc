@@ -147,7 +147,7 @@ void DictionarySession::CatchUp() {
   if (platform::StampFile(path_, now) || now == stamp_) return;
   std::string bytes = ReadFileBytes(path_, &now);
   std::unique_ptr<JsonValue> theirs = ParseStartupDictionary(bytes, path_);
-  const std::unique_ptr<JsonValue> base = ParseDictionaryFile(bytes_);
+  const std::unique_ptr<JsonValue> base = ParseDictionaryFile(bytes_, path_);
   Destination root(*theirs);
   ReapplyChanges(RequireDictionary(), base.get(), root);
   *Dictionary = std::move(*theirs);

@@ -1,6 +1,9 @@
 #pragma once
 
+#include <string>
 #include <string_view>
+
+#include "dictionary/entry_key.h"
 
 namespace orvane {
 
@@ -14,8 +17,14 @@ namespace orvane {
 // both fields. The view is not refreshed.
 //
 // Throws Error kNoDictionaryMessage when there is something to store but no
-// Dictionary is loaded.
+// Dictionary is loaded, and Error NotStoredMessage when Dictionary cannot
+// hold the word (PathPut stores nothing); Dictionary and DictionaryModified
+// are unchanged then, and the window keeps both fields.
 bool AddOrModifyEntry(std::u16string_view word_field,
                       std::u16string_view transcription_field);
+
+// Why PathPut stored nothing for the prepared word `word` (`outcome` is not
+// kStored), as the user is told: "Nothing stored: ..." naming the word.
+std::string NotStoredMessage(std::u16string_view word, PutOutcome outcome);
 
 }  // namespace orvane

@@ -27,17 +27,21 @@ std::vector<std::u16string> LoadWordList(const std::filesystem::path& path) {
 
 }  // namespace
 
-size_t StoreWordList(const std::vector<std::u16string>& lines,
-                     JsonValue& target) {
-  size_t stored = 0;
-  for (const std::u16string& line : lines) {
-    const std::u16string_view word = LineName(line);
-    const std::u16string_view transcription = LineValue(line);
+StoredLines StoreWordList(const std::vector<std::u16string>& lines,
+                          JsonValue& target) {
+  StoredLines counts;
+  for (size_t i = 0; i < lines.size(); ++i) {
+    const std::u16string_view word = LineName(lines[i]);
+    const std::u16string_view transcription = LineValue(lines[i]);
     if (word.empty() || transcription.empty()) continue;
-    PathPut(target, BuildEntryKey(PrepareEntryWord(word)), transcription);
-    ++stored;
+    if (PathPut(target, BuildEntryKey(PrepareEntryWord(word)), transcription) ==
+        PutOutcome::kStored) {
+      ++counts.stored;
+    } else if (counts.skipped++ == 0) {
+      counts.first_skipped = i + 1;
+    }
   }
-  return stored;
+  return counts;
 }
 
 ImportOutcome ImportWordList(const std::filesystem::path& list_file,
@@ -54,7 +58,10 @@ ImportOutcome ImportWordList(const std::filesystem::path& list_file,
     new_dictionary = JsonValue::Object();
     target = &new_dictionary;
   }
-  outcome.stored_lines = StoreWordList(LoadWordList(list_file), *target);
+  const StoredLines counts = StoreWordList(LoadWordList(list_file), *target);
+  outcome.stored_lines = counts.stored;
+  outcome.skipped_lines = counts.skipped;
+  outcome.first_skipped_line = counts.first_skipped;
   ForgetGuesses();  // the guesses may rest on entries that changed
   // A merge that brings nothing new would only add a backup that equals
   // the file.

@@ -17,21 +17,33 @@ namespace orvane {
 inline constexpr char kCreateDataListFileName[] = "Dict.txt";
 inline constexpr char kAppDataListFileName[] = "Add.txt";
 
+// What StoreWordList did with the lines of a list.
+struct StoredLines {
+  size_t stored = 0;
+  // Entries (lines with a word and a transcription) that the target could
+  // not hold, PathPut storing nothing: words with "[" or "(", or words whose
+  // place a dictionary file from another program filled with a value that
+  // is no group. Lines that are no entries are ignored, not counted.
+  size_t skipped = 0;
+  size_t first_skipped = 0;  // its line number, from 1; 0 when none
+};
+
 // Stores the usable lines of a word list into `target`, in order. A line is
 // word "=" transcription: the word is the text before the first "=", the
-// transcription all text after it, neither trimmed. A line is skipped when
+// transcription all text after it, neither trimmed. A line is ignored when
 // either part is empty. The word is prepared as PrepareEntryWord does (a word
 // longer than one code unit gets A-Z lowered) and the transcription stored
 // under its BuildEntryKey with PathPut, so a later line for the same key
-// replaces an earlier one. Returns the number of lines stored.
-size_t StoreWordList(const std::vector<std::u16string>& lines,
-                     JsonValue& target);
+// replaces an earlier one. Returns how many lines were stored and skipped.
+StoredLines StoreWordList(const std::vector<std::u16string>& lines,
+                          JsonValue& target);
 
-// What an import did; the window has no use for it, the command line reports
-// it.
+// What an import did, for the command line to report and the window to show.
 struct ImportOutcome {
   bool imported = false;  // false when the list file does not exist
   size_t stored_lines = 0;
+  size_t skipped_lines = 0;       // StoredLines::skipped
+  size_t first_skipped_line = 0;  // StoredLines::first_skipped
   // Where the previous "Dict.dat" is kept; empty when there was none.
   std::filesystem::path backup;
   // A merge that changed nothing: "Dict.dat" held the merged dictionary

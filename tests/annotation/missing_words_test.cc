@@ -109,6 +109,46 @@ TEST_F(MissingWordLogTest, LogOffNeverTouchesTheFile) {
   EXPECT_EQ(ReadBytes("Err.txt"), "zeta\r\nalpha\r\n");
 }
 
+// A log file that could not be read without loss is not written back
+// lossily: its bytes are kept under a copy's name first, the merge goes on
+// with what could be read, and the message that says so is returned.
+TEST_F(MissingWordLogTest, KeepsALogFileItCouldNotReadWithoutLoss) {
+  struct Case {
+    std::string bytes;
+    const char* merged;
+    const char* reason;
+  };
+  const Case cases[] = {
+      {"\xEF\xBB\xBF"
+       "apple\r\n\xFF\r\n",
+       "new\r\n",
+       "it begins with the UTF-8 byte-order mark but is not valid UTF-8"},
+      {std::string("apple\r\nbad\0zebra\r\n", 19), "apple\r\nbad\r\nnew\r\n",
+       "it holds a NUL character, where its text ends"},
+      {"apple\r\ncaf\xE9\r\n", "apple\r\ncaf\xEF\xBF\xBD\r\nnew\r\n",
+       "1 of its bytes is not valid in the character set UTF-8"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.reason);
+    ScopedWorkingDirectory dir;
+    WriteBytes("Err.txt", c.bytes);
+    StartMissingWordLog();
+    Collect({u"new"});
+    EXPECT_EQ(SaveMissingWords(),
+              "File \"" + FullFileName("Err.txt") +
+                  "\" could not be read without loss: " + c.reason +
+                  ". It is kept unchanged as \"" +
+                  FullFileName("Err-original.txt") + "\".");
+    EXPECT_EQ(ReadBytes("Err-original.txt"), c.bytes);
+    EXPECT_EQ(ReadBytes("Err.txt"), c.merged);
+    // Read back cleanly, the file is merged as any other.
+    Collect({u"next"});
+    EXPECT_EQ(SaveMissingWords(), "");
+    EXPECT_EQ(Listing(),
+              (std::vector<std::string>{"Err-original.txt", "Err.txt"}));
+  }
+}
+
 TEST_F(MissingWordLogTest, FailedWriteKeepsTheWordsForALaterTry) {
   WriteBytes("err.txt", "");
   StartMissingWordLog();

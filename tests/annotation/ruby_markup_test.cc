@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <bit>
 #include <random>
 
 #include "annotation/word_extraction.h"
@@ -133,6 +134,88 @@ TEST(BuildRubyMarkupTest, NoLimitOnTheNumberOfEntries) {
   EXPECT_EQ(BuildRubyMarkup(text, found), Ruby(u"w100001", u"t") + u" " +
                                               Ruby(u"w10000", u"t") + u" " +
                                               Ruby(u"w99999", u"t"));
+}
+
+// `count` copies of `piece`, joined by `joint`.
+std::u16string Joined(std::u16string_view piece, std::u16string_view joint,
+                      size_t count) {
+  std::u16string text;
+  for (size_t i = 0; i < count; ++i) {
+    if (i > 0) text += joint;
+    text += piece;
+  }
+  return text;
+}
+
+// Long runs where found words of many lengths overlap, start at every
+// boundary and repeat with short periods, as in "a-a-a-...": the markup is
+// the sequential replacement's, whichever way the search walks a run.
+TEST(BuildRubyMarkupTest, LongRunsOfOverlappingWordsAgreeWithTheSequentialOne) {
+  const std::u16string a_1001 = Joined(u"a", u"-", 501);
+  struct Case {
+    const char* name;
+    std::u16string text;
+    std::vector<std::u16string> words;
+  };
+  const Case cases[] = {
+      {"a long word, copies apart", Joined(a_1001, u" ", 5), {a_1001, u"a"}},
+      {"a long word in one longer run",
+       a_1001 + u" " + Joined(u"a", u"-", 3000),
+       {a_1001, u"a", Joined(u"a", u"-", 2999)}},
+      {"many lengths in one run",
+       Joined(u"a", u"-", 400),
+       {Joined(u"a", u"-", 7), Joined(u"a", u"-", 3), u"a-a", u"a",
+        Joined(u"a", u"-", 200), Joined(u"a", u"-", 399)}},
+      {"periods that do not divide the word",
+       Joined(u"ab-ab-a", u"-", 60),
+       {u"ab-ab-a-ab-ab-a", u"ab-ab-a", u"a-ab", u"ab", u"a"}},
+      {"more lengths than boundaries",
+       Joined(u"abcdefgh", u" ", 20),
+       {u"a", u"ab", u"abc", u"abcd", u"abcdefg", u"abcdefgh", u"bcdefgh"}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    FoundList found;
+    for (size_t i = 0; i < c.words.size(); ++i) {
+      found.push_back({c.words[i], u"t" + ToUtf16(std::to_string(i))});
+    }
+    EXPECT_EQ(BuildRubyMarkup(c.text, found),
+              testing::SequentialRubyMarkup(c.text, found));
+  }
+}
+
+// The Thue-Morse text of 2^11 units over `zero` and `one`. Texts made of
+// the same number of such blocks and their complements (zero and one
+// swapped) have the same polynomial hash modulo 2^64 for any odd base.
+std::u16string ThueMorse(char16_t zero, char16_t one) {
+  std::u16string text;
+  for (unsigned i = 0; i < 2048; ++i) {
+    text.push_back(std::popcount(i) % 2 == 0 ? zero : one);
+  }
+  return text;
+}
+
+// Words whose hashes collide are told apart by their text: a word and its
+// complement side by side, and a word that overlaps a place that collides
+// with it and agrees with it in everything the overlap does not decide.
+TEST(BuildRubyMarkupTest, WordsWhoseHashesCollideAreToldApart) {
+  const std::u16string block = ThueMorse(u'a', u'b');
+  const std::u16string complement = ThueMorse(u'b', u'a');
+  const FoundList pair = {{block, u"t"}, {complement, u"c"}};
+  EXPECT_EQ(BuildRubyMarkup(complement + u" " + block, pair),
+            Ruby(complement, u"c") + u" " + Ruby(block, u"t"));
+
+  // In "q-A A B B" (B the complement of A, over "a" and "-", so that the
+  // block edges used are word boundaries) the word "A A B" stands after
+  // "q-", where the earlier "q-a" keeps it from being taken; at the second
+  // block stands "A B B", which shares its hash, overlaps the word's place
+  // and ends as the word does, yet is not the word.
+  const std::u16string a = ThueMorse(u'a', u'-');
+  const std::u16string b = ThueMorse(u'-', u'a');
+  const FoundList words = {{u"q-a", u"q"}, {a + a + b, u"w"}};
+  const std::u16string text = u"q-" + a + a + b + b;
+  EXPECT_EQ(BuildRubyMarkup(text, words),
+            testing::SequentialRubyMarkup(text, words));
 }
 
 // Pieces of random texts: words with apostrophes, hyphens, digits and

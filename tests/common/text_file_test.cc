@@ -15,6 +15,7 @@ using ::orvane::testing::ReadBytes;
 using ::orvane::testing::ScopedWorkingDirectory;
 using ::orvane::testing::WriteBytes;
 using Lines = std::vector<std::u16string>;
+using namespace std::string_literals;
 using namespace std::string_view_literals;
 
 TEST(DecodeTextFileTest, ByteOrderMarkChoosesTheEncoding) {
@@ -54,6 +55,44 @@ TEST(DecodeTextFileTest, ByteOrderMarkChoosesTheEncoding) {
     EXPECT_EQ(content.text, c.text) << "bytes: " << c.bytes;
     EXPECT_EQ(content.encoding, c.encoding) << "bytes: " << c.bytes;
     EXPECT_EQ(content.invalid_utf8, c.invalid_utf8) << "bytes: " << c.bytes;
+  }
+}
+
+// What decoding lost, so that a file is not written back lossily.
+TEST(DecodeTextFileTest, ReportsWhatDecodingLost) {
+  struct Case {
+    std::string_view bytes;
+    std::string reason;  // empty: the text is complete
+    const char* code_page = "UTF-8";
+  };
+  const Case cases[] = {
+      {"plain\r\n", ""},
+      {"\xEF\xBB\xBF\xC3\xA6", ""},
+      {"\xFF\xFE"
+       "a\0\x00\xD8"sv,
+       ""},  // a lone surrogate is kept as it is
+      {"\xEF\xBB\xBF"
+       "caf\xE9",
+       "it begins with the UTF-8 byte-order mark but is not valid UTF-8"},
+      {"a\xFF", "1 of its bytes is not valid in the character set UTF-8"},
+      {"\xFF\xFF\xFE",
+       "3 of its bytes are not valid in the character set UTF-8"},
+      {"\x81x", "1 of its bytes is not valid in the character set CP1252",
+       "CP1252"},
+      {"\xFF\xFE"
+       "a\0b"sv,
+       "it is UTF-16 with an odd last byte"},
+      {"ab\0cd"sv, "it holds a NUL character, where its text ends"},
+      {"\xE9\0"sv,
+       "1 of its bytes is not valid in the character set UTF-8; it holds a "
+       "NUL character, where its text ends"},
+  };
+  for (const Case& c : cases) {
+    const CodePage code_page(c.code_page);
+    const TextFileContent content = DecodeTextFile(c.bytes, code_page);
+    EXPECT_EQ(content.Complete(), c.reason.empty()) << "bytes: " << c.bytes;
+    EXPECT_EQ(IncompleteReason(content, code_page), c.reason)
+        << "bytes: " << c.bytes;
   }
 }
 
@@ -160,6 +199,66 @@ TEST(TextFileIoTest, FailedWriteRaisesCannotCreateAndKeepsTheOldFile) {
   }
   EXPECT_EQ(ReadBytes("Tmp.txt"), "kept");
   EXPECT_THROW(SaveTextLines("no-such-dir/Err.txt", {u"a"}), Error);
+}
+
+// A file whose text is not complete is kept, byte for byte, under a copy's
+// name before it is written over, and the user is told where; a copy that
+// holds the same bytes is not made twice; nothing is kept of a complete
+// file or of none.
+TEST(KeepIncompleteTextFileTest, KeepsTheBytesOnceUnderAFreeName) {
+  ScopedWorkingDirectory dir;
+  const std::string full = FullFileName("Tmp.txt");
+  EXPECT_EQ(KeepIncompleteTextFile("Tmp.txt"), "");
+  WriteBytes("Tmp.txt", "complete text\r\n");
+  EXPECT_EQ(KeepIncompleteTextFile("Tmp.txt"), "");
+  EXPECT_EQ(::orvane::testing::Listing(),
+            (std::vector<std::string>{"Tmp.txt"}));
+
+  const std::string first = "before\0after"s;
+  WriteBytes("Tmp.txt", first);
+  EXPECT_EQ(KeepIncompleteTextFile("Tmp.txt"),
+            "File \"" + full +
+                "\" could not be read without loss: it holds a NUL character, "
+                "where its text ends. It is kept unchanged as \"" +
+                FullFileName("Tmp-original.txt") + "\".");
+  EXPECT_EQ(ReadBytes("Tmp-original.txt"), first);
+  EXPECT_EQ(ReadBytes("Tmp.txt"), first);
+  EXPECT_EQ(KeepIncompleteTextFile("Tmp.txt"), "");
+
+  // Other bytes go to the next free name; a name taken by a folder is
+  // passed over.
+  std::filesystem::create_directory("Tmp-original-2.txt");
+  const std::string second = "\xEF\xBB\xBF\xE9t\xE9";
+  WriteBytes("Tmp.txt", second);
+  EXPECT_THAT(
+      KeepIncompleteTextFile("Tmp.txt"),
+      ::testing::EndsWith("not valid UTF-8. It is kept unchanged as \"" +
+                          FullFileName("Tmp-original-3.txt") + "\"."));
+  EXPECT_EQ(ReadBytes("Tmp-original-3.txt"), second);
+  EXPECT_EQ(ReadBytes("Tmp-original.txt"), first);
+}
+
+// Writing over a text file keeps an incomplete one first and says so; a
+// complete one is replaced as before, with nothing else written.
+TEST(KeepIncompleteTextFileTest, WritersKeepAnIncompleteFileFirst) {
+  ScopedWorkingDirectory dir;
+  WriteBytes("Tmp.txt", "typed\0lost"s);
+  EXPECT_THAT(SaveEditorText("Tmp.txt", u"typed"),
+              ::testing::HasSubstr("Tmp-original.txt"));
+  EXPECT_EQ(ReadBytes("Tmp.txt"), "typed");
+  EXPECT_EQ(ReadBytes("Tmp-original.txt"), "typed\0lost"s);
+  EXPECT_EQ(SaveEditorText("Tmp.txt", u"again"), "");
+
+  WriteBytes("Err.txt",
+             "\xFF\xFE"
+             "a\0b"s);
+  EXPECT_THAT(SaveTextLines("Err.txt", {u"a"}),
+              ::testing::HasSubstr("Err-original.txt"));
+  EXPECT_EQ(ReadBytes("Err.txt"), "a\r\n");
+  EXPECT_EQ(SaveTextLines("Err.txt", {u"b"}), "");
+  EXPECT_EQ(::orvane::testing::Listing(),
+            (std::vector<std::string>{"Err-original.txt", "Err.txt",
+                                      "Tmp-original.txt", "Tmp.txt"}));
 }
 
 }  // namespace

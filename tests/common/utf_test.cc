@@ -30,10 +30,30 @@ TEST(Utf8StrictTest, AcceptsWellFormedAndRejectsEverythingElse) {
 }
 
 TEST(Utf8LenientTest, ReplacesEachBadByte) {
+  size_t replaced = 0;
   EXPECT_EQ(DecodeUtf8Lenient("a\xFF"
-                              "b\xC3"),
+                              "b\xC3",
+                              &replaced),
             u"a\uFFFDb\uFFFD");
-  EXPECT_EQ(DecodeUtf8Lenient("\xED\xA0\x80"), u"\uFFFD\uFFFD\uFFFD");
+  EXPECT_EQ(replaced, 2u);
+  EXPECT_EQ(DecodeUtf8Lenient("\xED\xA0\x80", &replaced),
+            u"\uFFFD\uFFFD\uFFFD");
+  EXPECT_EQ(replaced, 5u);
+  // A U+FFFD that stands in the bytes is no replacement.
+  EXPECT_EQ(DecodeUtf8Lenient("\xEF\xBF\xBD", &replaced), u"\uFFFD");
+  EXPECT_EQ(replaced, 5u);
+}
+
+// Both byte orders, surrogates kept as they are, and back again.
+TEST(Utf16Test, EncodesAndDecodesEitherByteOrder) {
+  const std::u16string text = {u'a', u'中', char16_t{0xD800}, char16_t{0xDE00}};
+  EXPECT_EQ(EncodeUtf16(text, /*big_endian=*/false),
+            std::string("a\0\x2D\x4E\x00\xD8\x00\xDE", 8));
+  EXPECT_EQ(EncodeUtf16(text, /*big_endian=*/true),
+            std::string("\0a\x4E\x2D\xD8\x00\xDE\x00", 8));
+  for (const bool big_endian : {false, true}) {
+    EXPECT_EQ(DecodeUtf16(EncodeUtf16(text, big_endian), big_endian), text);
+  }
 }
 
 TEST(Utf8EncodeTest, PairsBecomeOneCharacterAndLoneSurrogatesTheSubstitute) {

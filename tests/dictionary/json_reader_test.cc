@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "dictionary/entry_key.h"
 #include "dictionary/json_writer.h"
 
 namespace orvane {
@@ -81,6 +82,56 @@ TEST(ParseJsonTest, DeepNestingIsRefusedNotOverflowed) {
   std::string objects;
   for (int i = 0; i < 100000; ++i) objects += "{\"a\":";
   EXPECT_FALSE(ParseJson(objects).has_value());
+}
+
+// A text repeated until it makes at least `size` bytes, between `head` and
+// `tail`.
+std::string Repeated(std::string_view head, std::string_view body,
+                     std::string_view tail, size_t size) {
+  std::string text(head);
+  text += body;
+  while (text.size() < size) text += body;
+  text += tail;
+  return text;
+}
+
+// A dictionary's tree, even one of short words in small groups, stays
+// within three times its text, while a text of the same size whose tree would
+// take eight times or more is given up and reported as over budget; ParseJson
+// alone still reads it. A text that is not JSON is no value, within budget or
+// not.
+TEST(ParseJsonWithinTest, TheBudgetTellsADictionaryFromATreeThatDwarfsItsText) {
+  JsonValue dictionary = JsonValue::Object();
+  for (int i = 0; i < 5000; ++i) {
+    std::u16string word(1, static_cast<char16_t>(u'a' + i % 26));
+    for (int k = i / 26; k > 0; k /= 26) word.push_back(u'a' + k % 26);
+    PathPut(dictionary, BuildEntryKey(word), u"\u02c8w\u025c\u02d0d" + word);
+  }
+  const std::string text = CompactJson(dictionary);
+  const JsonParseResult read = ParseJsonWithin(text, 3 * text.size());
+  ASSERT_TRUE(read.value.has_value());
+  EXPECT_EQ(CompactJson(*read.value), text);
+  EXPECT_FALSE(read.over_budget);
+
+  const size_t size = text.size();
+  const std::string dwarfing[] = {
+      Repeated("[", "0,", "0]", size),
+      Repeated("[", "[],", "[]]", size),
+      Repeated(R"({"_01":{)", R"("a":"x",)", R"("a":"x"}})", size),
+      Repeated(R"({"_01":{"a":{)", R"("b":{},)", R"("b":{}}}})", size),
+  };
+  for (const std::string& shape : dwarfing) {
+    SCOPED_TRACE(shape.substr(0, 16));
+    EXPECT_TRUE(ParseJson(shape).has_value());
+    const JsonParseResult given_up = ParseJsonWithin(shape, 3 * size);
+    EXPECT_FALSE(given_up.value.has_value());
+    EXPECT_TRUE(given_up.over_budget);
+  }
+
+  const JsonParseResult malformed =
+      ParseJsonWithin(text.substr(0, size - 1), 3 * size);
+  EXPECT_FALSE(malformed.value.has_value());
+  EXPECT_FALSE(malformed.over_budget);
 }
 
 }  // namespace

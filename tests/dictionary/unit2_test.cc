@@ -143,5 +143,26 @@ TEST(UnpackStreamTest, DamagedInputRaisesTheReadOrZlibError) {
   }
 }
 
+// The stream is read to its end, so its Adler-32 checks the text: a stream
+// that yields exactly n bytes but then ends early or carries a wrong
+// checksum is damaged, like any other.
+TEST(UnpackStreamTest, TheChecksumAtTheEndOfTheStreamIsChecked) {
+  const std::string good = Packed(18, kExampleText);
+  for (size_t cut = 1; cut <= 5; ++cut) {
+    EXPECT_EQ(UnpackError(good.substr(0, good.size() - cut)), "data error")
+        << "without the last " << cut << " bytes";
+  }
+  for (size_t from_end = 1; from_end <= 4; ++from_end) {
+    std::string wrong_sum = good;
+    wrong_sum[good.size() - from_end] ^= 0x01;
+    EXPECT_EQ(UnpackError(wrong_sum), "data error")
+        << "checksum byte " << from_end << " from the end changed";
+  }
+  // Bytes after the stream's end are not read.
+  std::string trailing = good + "trailing bytes";
+  UnpackStream(trailing);
+  EXPECT_EQ(trailing, kExampleText);
+}
+
 }  // namespace
 }  // namespace orvane

@@ -4,6 +4,7 @@
 
 #include "common/error.h"
 #include "dictionary/entry_key.h"
+#include "dictionary/json_reader.h"
 #include "dictionary/json_writer.h"
 #include "guesser/guesser.h"
 #include "guesser/program_guesses.h"
@@ -60,6 +61,49 @@ TEST_F(AddOrModifyEntryTest, ReplacesTheTranscriptionOfAKnownWord) {
   AddOrModifyEntry(u"CAT", u"two");
   EXPECT_EQ(CompactJson(*Dictionary),
             R"({"_03":{"d":{"dog":"d\u0252g"},"c":{"cat":"two"}}})");
+}
+
+// A word the dictionary cannot hold is an error that says why: nothing is
+// stored, the dictionary stays as it was and is not marked as modified, so
+// the window keeps both fields.
+TEST_F(AddOrModifyEntryTest, AWordTheDictionaryCannotHoldIsAnError) {
+  const std::string before = R"({"_04":{"d":7},"_03":"from elsewhere"})";
+  struct Case {
+    std::u16string word;
+    std::string message;
+  };
+  const Case cases[] = {
+      {u"(ab",
+       "Nothing stored: the dictionary cannot hold the word \"(ab\", which "
+       "holds \"[\" or \"(\"."},
+      {u" A[b ",
+       "Nothing stored: the dictionary cannot hold the word \"a[b\", which "
+       "holds \"[\" or \"(\"."},
+      {u"cat",
+       "Nothing stored: where the word \"cat\" belongs, the dictionary holds "
+       "a value that is not a group of entries (as a dictionary file from "
+       "another program may)."},
+      {u"dogs",
+       "Nothing stored: where the word \"dogs\" belongs, the dictionary "
+       "holds a value that is not a group of entries (as a dictionary file "
+       "from another program may)."},
+      {u"a" + std::u16string(600, u'.'),
+       "Nothing stored: the word \"a" + std::string(600, '.') +
+           "\" holds too many dots for the dictionary to hold it."},
+  };
+  for (const Case& c : cases) {
+    std::optional<JsonValue> tree = ParseJson(before);
+    ASSERT_TRUE(tree.has_value());
+    Dictionary = std::make_unique<JsonValue>(std::move(*tree));
+    try {
+      AddOrModifyEntry(c.word, u"x");
+      ADD_FAILURE() << "no error for " << c.message;
+    } catch (const Error& error) {
+      EXPECT_EQ(error.what(), c.message);
+    }
+    EXPECT_EQ(CompactJson(*Dictionary), before);
+    EXPECT_FALSE(DictionaryModified);
+  }
 }
 
 TEST_F(AddOrModifyEntryTest, WithoutADictionaryOnlyARealPairIsAnError) {

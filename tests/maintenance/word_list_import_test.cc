@@ -4,8 +4,10 @@
 #include <sys/stat.h>
 
 #include "common/error.h"
+#include "common/utf.h"
 #include "dictionary/dictionary_file.h"
 #include "dictionary/entry_key.h"
+#include "dictionary/json_reader.h"
 #include "dictionary/json_writer.h"
 #include "maintenance/fake_window.h"
 #include "state/program_state.h"
@@ -34,6 +36,8 @@ TEST(StoreWordListTest, SplitsAtTheFirstEqualsSignAndSkipsIncompleteLines) {
     std::vector<std::u16string> lines;
     size_t stored;
     const char* tree;
+    size_t skipped = 0;
+    size_t first_skipped = 0;
   };
   const Case cases[] = {
       {{u"Cat=kat"}, 1, R"({"_03":{"c":{"cat":"kat"}}})"},
@@ -54,12 +58,40 @@ TEST(StoreWordListTest, SplitsAtTheFirstEqualsSignAndSkipsIncompleteLines) {
       {{u"ÀB=x", u"e.g.=y"},
        2,
        R"({"_04":{"e":{"e":{"g":{"":"y"}}}},"_02":{"\u00c0":{"\u00c0b":"x"}}})"},
+      // Words the dictionary cannot hold are skipped and counted apart;
+      // lines that are no entries are not counted at all.
+      {{u"", u"(ab=x", u"cat=kat", u"a[b=y", u"no entry"},
+       1,
+       R"({"_03":{"c":{"cat":"kat"}}})",
+       2,
+       2},
+      {{u"a" + std::u16string(600, u'.') + u"=deep"}, 0, "{}", 1, 1},
   };
   for (const Case& c : cases) {
     JsonValue tree = JsonValue::Object();
-    EXPECT_EQ(StoreWordList(c.lines, tree), c.stored) << c.tree;
+    const StoredLines counts = StoreWordList(c.lines, tree);
+    EXPECT_EQ(counts.stored, c.stored) << c.tree;
+    EXPECT_EQ(counts.skipped, c.skipped) << c.tree;
+    EXPECT_EQ(counts.first_skipped, c.first_skipped) << c.tree;
     EXPECT_EQ(CompactJson(tree), c.tree);
   }
+}
+
+// A dictionary file from another program may hold a value that is no group
+// where a word belongs: nothing can be stored there, and the line counts as
+// skipped, not as stored.
+TEST(StoreWordListTest, AWordWhosePlaceHoldsNoGroupIsSkipped) {
+  std::optional<JsonValue> tree =
+      ParseJson(R"({"_03":"not a group","_04":{"d":7}})");
+  ASSERT_TRUE(tree.has_value());
+  const StoredLines counts =
+      StoreWordList({u"cat=kat", u"dogs=dɒgz", u"bird=bɜːd"}, *tree);
+  EXPECT_EQ(counts.stored, 1u);
+  EXPECT_EQ(counts.skipped, 2u);
+  EXPECT_EQ(counts.first_skipped, 1u);
+  EXPECT_EQ(
+      CompactJson(*tree),
+      R"({"_04":{"d":7,"b":{"bird":"b\u025c\u02d0d"}},"_03":"not a group"})");
 }
 
 // The same list in every encoding a list file may have gives the same tree.
@@ -68,13 +100,8 @@ TEST(ImportWordListTest, ReadsEveryEncodingAlike) {
   const std::u16string list = u"Cat=kæt\r\nA=ei\nbook=bʊk\r=skip\r\n";
   const std::string utf8 = "Cat=kæt\r\nA=ei\nbook=bʊk\r=skip\r\n";
   const auto utf16 = [&](bool big_endian) {
-    std::string bytes = big_endian ? "\xFE\xFF" : "\xFF\xFE";
-    for (const char16_t u : list) {
-      const char high = static_cast<char>(u >> 8);
-      const char low = static_cast<char>(u & 0xFF);
-      bytes += big_endian ? std::string{high, low} : std::string{low, high};
-    }
-    return bytes;
+    return (big_endian ? "\xFE\xFF" : "\xFF\xFE") +
+           EncodeUtf16(list, big_endian);
   };
   const std::pair<const char*, std::string> files[] = {
       {"UTF-8 with BOM", "\xEF\xBB\xBF" + utf8},

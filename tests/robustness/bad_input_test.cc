@@ -89,8 +89,15 @@ TEST_F(BadInputTest, ADictionaryFileWithoutADictionaryIsReportedAndKept) {
   const std::string damaged_message = "damaged: it holds no dictionary.";
   std::string bit_flipped = Pack(one_entry);
   bit_flipped[bit_flipped.size() - 3] ^= 0x10;
+  const std::string packed = Pack(one_entry);
+  std::string wrong_checksum = packed;
+  wrong_checksum.back() ^= 0x01;
   std::string nested;
   for (int i = 0; i < 600; ++i) nested += "{\"a\":";
+  // Four million bytes that would make a tree of 80 bytes per text byte.
+  std::string repeated_entries = R"({"_01":{)";
+  while (repeated_entries.size() < 4000000) repeated_entries += R"("a":"x",)";
+  repeated_entries += R"("a":"x"}})";
   struct Case {
     const char* name;
     std::string bytes;
@@ -105,7 +112,25 @@ TEST_F(BadInputTest, ADictionaryFileWithoutADictionaryIsReportedAndKept) {
       {"not a zlib stream", "\x12\0\0\0garbage"s, "data error"},
       {"damaged stream", bit_flipped, "data error"},
       {"truncated stream", Pack(one_entry).substr(0, 12), "data error"},
-      {"forged length, too large", Pack(one_entry, 0xFFFFFFFF), "data error"},
+      {"stream without its last byte", packed.substr(0, packed.size() - 1),
+       "data error"},
+      {"stream without its checksum", packed.substr(0, packed.size() - 4),
+       "data error"},
+      {"stream without its last 5 bytes", packed.substr(0, packed.size() - 5),
+       "data error"},
+      {"wrong checksum", wrong_checksum, "data error"},
+      {"forged length, too large", Pack(one_entry, kMaxDictionaryTextBytes),
+       "data error"},
+      {"declared length above 1 GiB", Pack(one_entry, 0xFFFFFFFF),
+       "is too large: it declares 4294967295 bytes of text, more than the "
+       "1073741824 bytes (1 GiB) a dictionary may have."},
+      {"declared length just above 1 GiB",
+       Pack(one_entry, int64_t{kMaxDictionaryTextBytes} + 1),
+       "is too large: it declares 1073741825 bytes of text, more than the "
+       "1073741824 bytes (1 GiB) a dictionary may have."},
+      {"a tree far larger than its text", Pack(repeated_entries),
+       "is too large: its 4000009 bytes of text would take more than "
+       "75108882 bytes of memory as a dictionary."},
       {"forged length, too small", Pack(one_entry, 6), damaged_message},
       {"deeply nested", Pack(nested + "1" + std::string(600, '}')),
        damaged_message},
@@ -198,30 +223,40 @@ TEST_F(BadInputTest, BrokenWordListsImportWhatTheyHoldAndKeepTheOldFile) {
 
 // "Tmp.txt" (and any list) in a broken encoding, with NUL or a huge line is
 // read without an error; what cannot be decoded becomes U+FFFD, a NUL ends
-// the text, and the file is not touched.
+// the text, and the file is not touched. Before the editor's text is
+// written over a file that could not be read without loss, that file is
+// kept unchanged as "Tmp-original.txt", and the user is told.
 TEST_F(BadInputTest, BrokenEditorTextReadsAsFarAsItGoes) {
   struct Case {
     const char* name;
     std::string bytes;
     std::u16string text;
+    bool kept;
   };
   const Case cases[] = {
-      {"code-page bytes", "a\xFF\xFE", u"a\uFFFD\uFFFD"},
+      {"code-page bytes", "a\xFF\xFE", u"a\uFFFD\uFFFD", true},
       {"UTF-8 mark, then other bytes",
        "\xEF\xBB\xBF"
        "caf\xE9\r\n",
-       u""},
-      {"UTF-16 with an odd last byte", "\xFF\xFEx\0\n\0y"s, u"x\r\n"},
-      {"NUL", "before\nNUL\0after"s, u"before\r\nNUL"},
+       u"", true},
+      {"UTF-16 with an odd last byte", "\xFF\xFEx\0\n\0y"s, u"x\r\n", true},
+      {"NUL", "before\nNUL\0after"s, u"before\r\nNUL", true},
       {"huge line", std::string(1 << 20, 'x') + "\r",
-       std::u16string(1 << 20, u'x') + u"\r\n"},
+       std::u16string(1 << 20, u'x') + u"\r\n", false},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     ScopedWorkingDirectory dir;
     WriteBytes("Tmp.txt", c.bytes);
+    const std::string notice = KeepIncompleteTextFile("Tmp.txt");
     EXPECT_EQ(LoadEditorText("Tmp.txt"), c.text);
     EXPECT_EQ(ReadBytes("Tmp.txt"), c.bytes);
+    EXPECT_EQ(notice.empty(), !c.kept) << notice;
+    EXPECT_EQ(SaveEditorText("Tmp.txt", c.text + u"typed"), "");
+    if (c.kept) {
+      EXPECT_EQ(ReadBytes("Tmp-original.txt"), c.bytes);
+    }
+    EXPECT_EQ(Listing().size(), c.kept ? 2u : 1u);
   }
 }
 

@@ -6,6 +6,7 @@
 #include <zlib.h>
 
 #include "annotation/page.h"
+#include "common/utf.h"
 #include "guesser/spelling_to_sound.h"
 #include "support/temp_dir.h"
 #include "tools/cli_runner.h"
@@ -147,6 +148,50 @@ TEST(CliMaintenanceTest, RefusalsLeaveTheDictionaryFileAlone) {
   EXPECT_EQ(Listing(), (std::vector<std::string>{"Dict.dat", "Dict.txt"}));
 }
 
+// What was not stored is reported: an add that stores nothing fails with
+// the reason and leaves "Dict.dat" alone; a merge counts the lines it
+// skipped apart from those it stored.
+TEST(CliMaintenanceTest, WhatWasNotStoredIsReported) {
+  ScopedWorkingDirectory dir;
+  WriteBytes("Dict.dat", ForeignDictionary(R"({"_03":"from elsewhere"})"));
+  const std::string before = ReadBytes("Dict.dat");
+  const std::pair<std::string, std::string> adds[] = {
+      {"(ab",
+       "Nothing stored: the dictionary cannot hold the word \"(ab\", "
+       "which holds \"[\" or \"(\".\n"},
+      {"a[b",
+       "Nothing stored: the dictionary cannot hold the word \"a[b\", "
+       "which holds \"[\" or \"(\".\n"},
+      {"cat",
+       "Nothing stored: where the word \"cat\" belongs, the dictionary holds "
+       "a value that is not a group of entries (as a dictionary file from "
+       "another program may).\n"},
+  };
+  for (const auto& [word, message] : adds) {
+    const ProgramResult result = Cli({"add", word, "x"});
+    EXPECT_EQ(result.status, 1) << word;
+    EXPECT_EQ(result.err, message);
+    EXPECT_EQ(ReadBytes("Dict.dat"), before);
+  }
+
+  WriteBytes("Add.txt", "dogs=dɒgz\r\n(ab=x\r\ncat=kat\r\n\r\nno entry\r\n");
+  ProgramResult result = Cli({"merge"});
+  EXPECT_EQ(result.status, 0) << result.err;
+  EXPECT_THAT(result.err,
+              ::testing::MatchesRegex(
+                  std::string(kBusyAndDone) +
+                  "Stored 1 line of \"Add.txt\" in \"Dict.dat\"; the "
+                  "previous one is kept as \"[0-9]{10}\\.dat\"\\.\n"
+                  "Skipped 2 lines of \"Add.txt\" whose word the dictionary "
+                  "cannot hold; the first is line 2\\.\n"));
+  WriteBytes("Add.txt", "cat=kat\r\n");
+  result = Cli({"merge"});
+  EXPECT_THAT(result.err,
+              ::testing::EndsWith("Skipped 1 line of \"Add.txt\" whose word "
+                                  "the dictionary cannot hold: line 1.\n"));
+  EXPECT_EQ(Cli({"lookup", "dogs", "cat"}).out, "dɒgz\n\n");
+}
+
 TEST(CliTest, UsageErrorsExitWithTwo) {
   EXPECT_EQ(Cli({}).status, 2);
   EXPECT_EQ(Cli({"lookup"}).status, 2);
@@ -170,14 +215,7 @@ struct EncodedText {
 };
 
 std::string Utf16(std::u16string_view text, bool big_endian) {
-  std::string bytes = big_endian ? "\xFE\xFF" : "\xFF\xFE";
-  for (const char16_t c : text) {
-    const char high = static_cast<char>(c >> 8);
-    const char low = static_cast<char>(c & 0xFF);
-    bytes += big_endian ? high : low;
-    bytes += big_endian ? low : high;
-  }
-  return bytes;
+  return (big_endian ? "\xFE\xFF" : "\xFF\xFE") + EncodeUtf16(text, big_endian);
 }
 
 std::vector<EncodedText> Encodings(std::u16string_view text,
@@ -274,6 +312,25 @@ TEST(CliAnnotateTest, MergesMissingWordsWhenTheLogIsOn) {
   EXPECT_EQ(result.status, 0) << result.err;
   EXPECT_EQ(ReadBytes("ERR.txt"), "cat\r\ndog's\r\nThe\r\nzoo\r\n");
   EXPECT_EQ(Listing(), (std::vector<std::string>{"Dict.dat", "ERR.txt"}));
+}
+
+// A log file that could not be read without loss is kept before the merge
+// writes it, and the command says so on standard error.
+TEST(CliAnnotateTest, KeepsALogFileItCouldNotReadWithoutLoss) {
+  ScopedWorkingDirectory dir;
+  WriteBytes("Dict.dat", ForeignDictionary(kSmallDictionary));
+  const std::string log("zoo\r\n\0lost\r\n", 12);
+  WriteBytes("ERR.txt", log);
+  const ProgramResult result = Cli({"annotate"}, "The dog's cat");
+  EXPECT_EQ(result.status, 0) << result.err;
+  EXPECT_EQ(result.err, "File \"" + (dir.path() / "ERR.txt").string() +
+                            "\" could not be read without loss: it holds a "
+                            "NUL character, where its text ends. It is kept "
+                            "unchanged as \"" +
+                            (dir.path() / "ERR-original.txt").string() +
+                            "\".\n");
+  EXPECT_EQ(ReadBytes("ERR-original.txt"), log);
+  EXPECT_EQ(ReadBytes("ERR.txt"), "cat\r\ndog's\r\nThe\r\nzoo\r\n");
 }
 
 TEST(CliAnnotateTest, NeedsTheDictionaryFile) {

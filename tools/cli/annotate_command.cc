@@ -6,6 +6,7 @@
 #include "annotation/missing_words.h"
 #include "annotation/page.h"
 #include "cli/commands.h"
+#include "common/utf.h"
 #include "dictionary/dictionary_file.h"
 #include "dictionary/json_value.h"
 #include "state/program_state.h"
@@ -51,7 +52,8 @@ int AnnotateCommand(const Args& args) {
   } else {
     PrintUtf8(view.fragment());
   }
-  SaveMissingWords();
+  const std::string notice = SaveMissingWords();
+  if (!notice.empty()) PrintMessage(ToUtf16(notice));
   return 0;
 }
 

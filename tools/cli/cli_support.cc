@@ -96,6 +96,22 @@ void StatusPrinter::ShowStatus(std::u16string_view fragment) {
   PrintMessage(text);
 }
 
+namespace {
+
+// "Skipped N lines of <list> ...", or nothing when no line was skipped.
+std::string SkippedLinesReport(const ImportOutcome& outcome,
+                               const std::string& list) {
+  const size_t skipped = outcome.skipped_lines;
+  if (skipped == 0) return {};
+  return "\nSkipped " + std::to_string(skipped) +
+         (skipped == 1 ? " line of " : " lines of ") + list +
+         " whose word the dictionary cannot hold" +
+         (skipped == 1 ? ": line " : "; the first is line ") +
+         std::to_string(outcome.first_skipped_line) + ".";
+}
+
+}  // namespace
+
 int ReportImport(const ImportOutcome& outcome, const char* list_file) {
   const std::string list = std::string("\"") + list_file + "\"";
   if (!outcome.imported) {
@@ -105,7 +121,8 @@ int ReportImport(const ImportOutcome& outcome, const char* list_file) {
   if (outcome.unchanged) {
     PrintMessage(ToUtf16(list + " changes nothing in \"" + kDictionaryFileName +
                          "\": the file was not written and no backup was "
-                         "made."));
+                         "made." +
+                         SkippedLinesReport(outcome, list)));
     return 0;
   }
   const size_t lines = outcome.stored_lines;
@@ -118,7 +135,7 @@ int ReportImport(const ImportOutcome& outcome, const char* list_file) {
     report += "; the previous one is kept as \"" +
               outcome.backup.filename().string() + "\".";
   }
-  PrintMessage(ToUtf16(report));
+  PrintMessage(ToUtf16(report + SkippedLinesReport(outcome, list)));
   return 0;
 }
 

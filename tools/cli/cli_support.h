@@ -7,9 +7,9 @@
 #include <vector>
 
 #include "annotation/annotation_view.h"
+#include "dictionary/json_value.h"
 #include "guesser/accent.h"
 #include "guesser/guesser.h"
-#include "dictionary/json_value.h"
 #include "maintenance/pending_events.h"
 #include "maintenance/word_list_import.h"
 
@@ -69,7 +69,8 @@ class StatusPrinter final : public AnnotationView, public PendingEvents {
 
 // Tells on standard error what an import did with `list_file`: how many
 // lines it stored and where the previous dictionary file is kept, or that
-// a merge changed nothing and wrote nothing. Returns
+// a merge changed nothing and wrote nothing, then, on a line of its own when
+// there were any, how many lines it skipped. Returns
 // the exit status: 0, or 1 when the list file was missing and nothing was
 // done.
 int ReportImport(const ImportOutcome& outcome, const char* list_file);
