@@ -3,16 +3,18 @@
 #include <cstdint>
 #include <ctime>
 #include <filesystem>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
 #include <system_error>
 
 // The operating system as the core uses it: files and directories, locks
-// between processes, the local time and the locale's character set. This is
-// the only place that calls the system directly; platform_posix.cc
-// implements it for Linux and other POSIX systems. Each call names the Win32
-// functions a Windows implementation maps it to.
+// between processes, the local time, and the locale's character set and word
+// order. This is the only place that calls the system directly:
+// platform_posix.cc implements it for Linux and other POSIX systems (with
+// platform_icu.cc for the word order), platform_windows.cc for Windows. Each
+// call names the Win32 functions it maps to there.
 //
 // Calls that can fail return a std::error_code: empty on success, else the
 // system's own code (errno values in std::generic_category() here,
@@ -195,5 +197,50 @@ std::string EncodeCharset(const std::string& charset, std::u16string_view text);
 // Whether the process runs with the superuser's rights (effective user id
 // 0; false on Windows).
 bool RunsAsSuperuser();
+
+// The folder of the running program's executable file, symbolic links
+// resolved; empty when the system cannot tell.
+// Win32: GetModuleFileNameW.
+std::filesystem::path ExecutableFolder();
+
+// Makes standard input and output carry bytes unchanged, for programs that
+// read and write files' bytes through them. Nothing to do on POSIX.
+// Win32: _setmode with _O_BINARY (no CR LF translation).
+void UseBinaryStandardStreams();
+
+// The locale whose word order lists of words follow: on POSIX the collation
+// locale from LC_ALL, LC_COLLATE or LANG (the first one set), without its
+// character set and modifier, and "root" for C, POSIX or none; on Windows
+// the user's default locale (GetUserDefaultLocaleName), such as "en-US".
+std::string UserCollationLocale();
+
+// The word order of one locale with letter case ignored. Words it finds
+// equal differ in letter case only: between words the locale's order finds
+// equal, their case-folded code units decide. Compare may be called from
+// several threads at once.
+// POSIX: an ICU collator at secondary strength (accents count, case does
+// not), then the words' simple case folding.
+// Win32: CompareStringEx with NORM_IGNORECASE, then CompareStringOrdinal
+// with case ignored.
+class WordCollator final {
+ public:
+  // The order of `locale`: an ICU locale name such as "sv_SE" on POSIX, a
+  // locale name such as "sv-SE" on Windows ("_" read as "-"); "root" is the
+  // root order (Windows's invariant locale). A locale the system does not
+  // know gets the root order. Throws Error when the system can make no
+  // order at all (ICU without its data).
+  explicit WordCollator(const std::string& locale);
+  ~WordCollator();
+  WordCollator(const WordCollator&) = delete;
+  WordCollator& operator=(const WordCollator&) = delete;
+
+  // <0 when `a` comes before `b`, 0 when they differ in letter case only
+  // (or not at all), >0 when `a` comes after `b`.
+  int Compare(std::u16string_view a, std::u16string_view b) const;
+
+ private:
+  struct System;  // the system's collator for the locale
+  std::unique_ptr<const System> system_;
+};
 
 }  // namespace orvane::platform

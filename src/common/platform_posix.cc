@@ -9,6 +9,7 @@
 
 #include <cerrno>
 #include <clocale>
+#include <cstdlib>
 #include <cstring>
 #include <random>
 #include <vector>
@@ -393,5 +394,28 @@ std::string EncodeCharset(const std::string& charset,
 }
 
 bool RunsAsSuperuser() { return geteuid() == 0; }
+
+std::filesystem::path ExecutableFolder() {
+  std::error_code error;
+  const std::filesystem::path program =
+      std::filesystem::read_symlink("/proc/self/exe", error);
+  return error ? std::filesystem::path() : program.parent_path();
+}
+
+void UseBinaryStandardStreams() {}
+
+std::string UserCollationLocale() {
+  std::string name;
+  for (const char* variable : {"LC_ALL", "LC_COLLATE", "LANG"}) {
+    const char* value = std::getenv(variable);
+    if (value != nullptr && value[0] != '\0') {
+      name = value;
+      break;
+    }
+  }
+  name = name.substr(0, name.find_first_of(".@"));
+  if (name.empty() || name == "C" || name == "POSIX") return "root";
+  return name;
+}
 
 }  // namespace orvane::platform

@@ -1,31 +1,24 @@
 #pragma once
 
-#include <map>
 #include <memory>
+#include <set>
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "common/platform.h"
+
 namespace orvane {
 
-class WordCollation;
-
-// The ICU locale whose word order the missing-word list follows: the
-// user's collation locale from LC_ALL, LC_COLLATE or LANG (the first one
-// set), without its character set and modifier; "root" for C, POSIX or
-// none.
-std::string UserCollationLocale();
-
 // A sorted set of words in which words that differ only in letter case are
-// equal: ordered by an ICU collator at secondary strength (accents count,
-// case does not), and, between words the collator finds equal, by their
-// simple case folding, so that nothing but case is conflated.
+// equal: ordered by the locale's word order with case ignored
+// (platform::WordCollator), in which nothing but case is conflated.
 class MissingWordSet final {
  public:
-  // The order of the user's locale (UserCollationLocale()).
+  // The order of the user's locale (platform::UserCollationLocale()).
   MissingWordSet();
-  // The order of the ICU locale `locale` ("root" for the root order).
-  // Throws Error when ICU cannot make a collator.
+  // The order of the locale `locale` ("root" for the root order). Throws
+  // Error when the system can make no word order.
   explicit MissingWordSet(const std::string& locale);
 
   // Adds `word` unless a word equal to it without regard to case is there;
@@ -43,10 +36,17 @@ class MissingWordSet final {
   void Clear() { words_.clear(); }
 
  private:
-  explicit MissingWordSet(std::shared_ptr<const WordCollation> collation);
+  // The set's order: the collator's, shared by the copies of a set.
+  struct Order {
+    std::shared_ptr<const platform::WordCollator> collator;
+    bool operator()(const std::u16string& a, const std::u16string& b) const {
+      return collator->Compare(a, b) < 0;
+    }
+  };
 
-  std::shared_ptr<const WordCollation> collation_;
-  std::map<std::string, std::u16string> words_;  // by collation key
+  explicit MissingWordSet(std::shared_ptr<const platform::WordCollator> order);
+
+  std::set<std::u16string, Order> words_;
 };
 
 }  // namespace orvane

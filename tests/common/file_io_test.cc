@@ -13,7 +13,9 @@
 namespace orvane {
 namespace {
 
+using ::orvane::testing::kNoSymlinks;
 using ::orvane::testing::Listing;
+using ::orvane::testing::MakeSymlink;
 using ::orvane::testing::ReadBytes;
 using ::orvane::testing::ScopedWorkingDirectory;
 using ::orvane::testing::WriteBytes;
@@ -26,9 +28,11 @@ TEST(WriteFileAtomicallyTest, CreatesAndReplacesKeepingTheMode) {
   chmod("a.dat", 0640);
   WriteFileAtomically("a.dat", "two");
   EXPECT_EQ(ReadBytes("a.dat"), "two");
+#ifndef _WIN32  // Windows files have attributes, not these permissions
   struct stat st;
   ASSERT_EQ(stat("a.dat", &st), 0);
   EXPECT_EQ(st.st_mode & 0777, 0640u);
+#endif
   EXPECT_EQ(Listing(), std::vector<std::string>{"a.dat"});
 }
 
@@ -36,7 +40,7 @@ TEST(WriteFileAtomicallyTest, WritesThroughASymbolicLink) {
   ScopedWorkingDirectory dir;
   std::filesystem::create_directory("real");
   WriteBytes("real/Dict.dat", "old");
-  std::filesystem::create_symlink("real/Dict.dat", "Dict.dat");
+  if (!MakeSymlink("real/Dict.dat", "Dict.dat")) GTEST_SKIP() << kNoSymlinks;
   WriteFileAtomically("Dict.dat", "new");
   EXPECT_TRUE(std::filesystem::is_symlink("Dict.dat"));
   EXPECT_EQ(ReadBytes("real/Dict.dat"), "new");
@@ -155,16 +159,17 @@ TEST(RemoveStaleStagedFilesTest, RemovesOldLeftoversOfTheTargetOnly) {
   }
 }
 
-// "Dict.dat" as a symbolic link to "real/Dict.dat", which holds `bytes`.
-void LinkToRealFile(std::string_view bytes) {
+// "Dict.dat" as a symbolic link to "real/Dict.dat", which holds `bytes`;
+// false when the system makes no symbolic links.
+[[nodiscard]] bool LinkToRealFile(std::string_view bytes) {
   std::filesystem::create_directory("real");
   WriteBytes("real/Dict.dat", bytes);
-  std::filesystem::create_symlink("real/Dict.dat", "Dict.dat");
+  return MakeSymlink("real/Dict.dat", "Dict.dat");
 }
 
 TEST(RemoveStaleStagedFilesTest, LeavesTheFileOfARunningWrite) {
   ScopedWorkingDirectory dir;
-  LinkToRealFile("old");
+  if (!LinkToRealFile("old")) GTEST_SKIP() << kNoSymlinks;
   WriteBytes("real/.Dict.dat.AbC123", "left behind");
   {
     StagedFile running("Dict.dat", "new");
@@ -178,7 +183,7 @@ TEST(RemoveStaleStagedFilesTest, LeavesTheFileOfARunningWrite) {
 
 TEST(FileUpdateLockTest, LocksBesideTheRealFileWhileHeld) {
   ScopedWorkingDirectory dir;
-  LinkToRealFile("");
+  if (!LinkToRealFile("")) GTEST_SKIP() << kNoSymlinks;
   {
     const FileUpdateLock lock("Dict.dat");
     EXPECT_TRUE(lock.held());

@@ -24,6 +24,10 @@ TEST(FileStampTest, TellsVersionsOfAFileApart) {
             std::errc::no_such_file_or_directory);
 
   WriteBytes("Dict.dat", "one");
+  // A time in whole seconds, which every system can give a file.
+  const auto whole_second = std::chrono::floor<std::chrono::seconds>(
+      std::filesystem::last_write_time("Dict.dat"));
+  std::filesystem::last_write_time("Dict.dat", whole_second);
   FileStamp first, again, read;
   ASSERT_FALSE(StampFile("Dict.dat", first));
   ASSERT_FALSE(StampFile("Dict.dat", again));
@@ -36,8 +40,7 @@ TEST(FileStampTest, TellsVersionsOfAFileApart) {
 
   // A file of the same size and time renamed over it is another file.
   WriteBytes("other", "two");
-  std::filesystem::last_write_time(
-      "other", std::filesystem::last_write_time("Dict.dat"));
+  std::filesystem::last_write_time("other", whole_second);
   ASSERT_FALSE(ReplaceFile("other", "Dict.dat"));
   FileStamp replaced;
   ASSERT_FALSE(StampFile("Dict.dat", replaced));
@@ -78,8 +81,10 @@ TEST(NewFileTest, CreatesAFreshNameWithTheGivenPermissions) {
   ASSERT_FALSE(file.Sync());
   ASSERT_FALSE(file.Close());
   EXPECT_EQ(ReadBytes(file.path()), "abc");
+#ifndef _WIN32  // Windows files have attributes, not these permissions
   EXPECT_EQ(std::filesystem::status(file.path()).permissions(),
             static_cast<std::filesystem::perms>(0640));
+#endif
 
   NewFile missing_folder;
   EXPECT_EQ(missing_folder.Create("missing", "x.", {}),
@@ -107,7 +112,9 @@ TEST(RemoveIfUnusedTest, RemovesOnlyFilesNobodyHolds) {
   EXPECT_TRUE(RemoveIfUnused(open_file.path()));
   // A symbolic link is not followed, so its target stays too.
   WriteBytes("target", "x");
-  std::filesystem::create_symlink("target", ".Dict.dat.AbC123");
+  if (!testing::MakeSymlink("target", ".Dict.dat.AbC123")) {
+    GTEST_SKIP() << testing::kNoSymlinks;
+  }
   EXPECT_FALSE(RemoveIfUnused(".Dict.dat.AbC123"));
   EXPECT_EQ(ReadBytes("target"), "x");
 }

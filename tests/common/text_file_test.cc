@@ -13,6 +13,8 @@ namespace {
 
 using ::orvane::testing::ReadBytes;
 using ::orvane::testing::ScopedWorkingDirectory;
+using ::orvane::testing::SystemError;
+using ::orvane::testing::SystemErrorText;
 using ::orvane::testing::WriteBytes;
 using Lines = std::vector<std::u16string>;
 using namespace std::string_literals;
@@ -181,7 +183,8 @@ TEST(TextFileIoTest, MissingFileRaisesCannotOpenWithFullName) {
     FAIL() << "no error";
   } catch (const Error& error) {
     EXPECT_EQ(std::string(error.what()),
-              "Cannot open file \"" + full + "\". No such file or directory");
+              "Cannot open file \"" + full + "\". " +
+                  SystemErrorText(SystemError::kNoSuchFile));
   }
 }
 
@@ -195,7 +198,8 @@ TEST(TextFileIoTest, FailedWriteRaisesCannotCreateAndKeepsTheOldFile) {
     FAIL() << "no error";
   } catch (const Error& error) {
     EXPECT_EQ(std::string(error.what()),
-              "Cannot create file \"" + full + "\". Permission denied");
+              "Cannot create file \"" + full + "\". " +
+                  SystemErrorText(SystemError::kAccessDenied));
   }
   EXPECT_EQ(ReadBytes("Tmp.txt"), "kept");
   EXPECT_THROW(SaveTextLines("no-such-dir/Err.txt", {u"a"}), Error);

@@ -15,6 +15,8 @@ namespace {
 
 using ::orvane::testing::ReadBytes;
 using ::orvane::testing::ScopedWorkingDirectory;
+using ::orvane::testing::SystemError;
+using ::orvane::testing::SystemErrorText;
 using ::orvane::testing::WriteBytes;
 using ::testing::HasSubstr;
 using namespace std::string_literals;
@@ -100,9 +102,10 @@ TEST(DictionaryFileTest, ForeignFilesLoadAsTheReaderSays) {
 
 TEST(DictionaryFileTest, FailuresRaiseTheirTexts) {
   ScopedWorkingDirectory dir;
-  EXPECT_THAT(LoadError(), HasSubstr("Cannot open file \"" +
-                                     (dir.path() / "Dict.dat").string() +
-                                     "\". No such file or directory"));
+  EXPECT_THAT(
+      LoadError(),
+      HasSubstr("Cannot open file \"" + (dir.path() / "Dict.dat").string() +
+                "\". " + SystemErrorText(SystemError::kNoSuchFile)));
   WriteBytes("Dict.dat", "\x12\0"s);
   EXPECT_EQ(LoadError(), "Stream read error");
   WriteBytes("Dict.dat", "\x12\0\0\0garbage"s);

@@ -5,6 +5,7 @@
 #include <sys/stat.h>
 
 #include <functional>
+#include <regex>
 
 #include "common/error.h"
 #include "common/file_io.h"
@@ -20,6 +21,8 @@ using ::orvane::testing::FixedTime;
 using ::orvane::testing::Listing;
 using ::orvane::testing::ReadBytes;
 using ::orvane::testing::ScopedWorkingDirectory;
+using ::orvane::testing::SystemError;
+using ::orvane::testing::SystemErrorText;
 using ::orvane::testing::WriteBytes;
 using ::testing::HasSubstr;
 
@@ -50,8 +53,8 @@ TEST(BackupFileNameTest, TenDigitsOfTheLocalMinuteThenACounter) {
   for (const Case& c : cases) {
     EXPECT_EQ(BackupFileName(c.time, c.attempt), c.name);
   }
-  EXPECT_THAT(BackupFileName(SystemLocalTime()),
-              ::testing::MatchesRegex("[0-9]{10}\\.dat"));
+  const std::string now = BackupFileName(SystemLocalTime());
+  EXPECT_TRUE(std::regex_match(now, std::regex("[0-9]{10}\\.dat"))) << now;
 }
 
 JsonValue OneEntryTree(std::u16string_view word, std::u16string_view text) {
@@ -138,7 +141,9 @@ TEST(ReplaceDictionaryFileTest, FollowsASymbolicLinkAndKeepsTheBackupBesideIt) {
   ScopedWorkingDirectory dir;
   std::filesystem::create_directory("real");
   WriteBytes("real/Dict.dat", "previous");
-  std::filesystem::create_symlink("real/Dict.dat", "Dict.dat");
+  if (!testing::MakeSymlink("real/Dict.dat", "Dict.dat")) {
+    GTEST_SKIP() << testing::kNoSymlinks;
+  }
   const JsonValue tree = OneEntryTree(u"cat", u"kat");
   ReplaceDictionaryFile(tree, FixedTime);
   EXPECT_TRUE(std::filesystem::is_symlink("Dict.dat"));
@@ -153,7 +158,7 @@ TEST(ReplaceDictionaryFileTest, AFileThatCannotBeStagedChangesNothing) {
     const char* name;
     std::function<void()> setup;
     std::filesystem::path path;
-    const char* reason;
+    std::string reason;
   };
   const Case cases[] = {
       {"read-only Dict.dat",
@@ -161,16 +166,16 @@ TEST(ReplaceDictionaryFileTest, AFileThatCannotBeStagedChangesNothing) {
          WriteBytes("Dict.dat", "previous");
          chmod("Dict.dat", 0444);
        },
-       "Dict.dat", "Permission denied"},
+       "Dict.dat", SystemErrorText(SystemError::kAccessDenied)},
       {"a folder named Dict.dat",
        [] { std::filesystem::create_directories("Dict.dat/inside"); },
        "Dict.dat", "Is a directory"},
       {"a file where the folder should be",
        [] { WriteBytes("Dict.dat", "previous"); }, "Dict.dat/Dict.dat",
-       "Not a directory"},
+       SystemErrorText(SystemError::kNotAFolder)},
       {"a folder that does not exist",
        [] { WriteBytes("Dict.dat", "previous"); }, "missing/Dict.dat",
-       "No such file or directory"},
+       SystemErrorText(SystemError::kNoSuchFolder)},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -195,6 +200,9 @@ TEST(ReplaceDictionaryFileTest, AFileThatCannotBeStagedChangesNothing) {
 // The clock is read between staging and moving: these tests use it to break
 // the file system at exactly that moment.
 TEST(ReplaceDictionaryFileTest, AFailedMoveAsideStopsBeforeTheFileIsReplaced) {
+#ifdef _WIN32
+  GTEST_SKIP() << "Windows renames no folder that holds an open file";
+#endif
   ScopedWorkingDirectory dir;
   std::filesystem::create_directory("d");
   WriteBytes("d/Dict.dat", "previous");
@@ -220,6 +228,9 @@ TEST(ReplaceDictionaryFileTest, AFailedMoveAsideStopsBeforeTheFileIsReplaced) {
 
 TEST(ReplaceDictionaryFileTest,
      AFailedFinalRenameKeepsThePreviousFileAndNoNewBackup) {
+#ifdef _WIN32
+  GTEST_SKIP() << "Windows removes no file that is open for writing";
+#endif
   ScopedWorkingDirectory dir;
   WriteBytes("Dict.dat", "previous");
   WriteBytes("2403151430.dat", "earlier backup");

@@ -1,7 +1,6 @@
 #include "maintenance/dictionary_recovery.h"
 
 #include <gtest/gtest.h>
-#include <stdlib.h>
 
 #include <optional>
 #include <string>
@@ -18,31 +17,9 @@ namespace {
 using ::orvane::testing::FixedTime;
 using ::orvane::testing::Listing;
 using ::orvane::testing::ReadBytes;
+using ::orvane::testing::ScopedEnvironmentVariable;
 using ::orvane::testing::ScopedWorkingDirectory;
 using ::orvane::testing::WriteBytes;
-
-// Sets or clears the share folder variable for the test's lifetime.
-class ScopedShareVariable final {
- public:
-  explicit ScopedShareVariable(const std::optional<std::string>& value) {
-    if (const char* old = getenv(kShareFolderVariable)) previous_ = old;
-    if (value) {
-      setenv(kShareFolderVariable, value->c_str(), 1);
-    } else {
-      unsetenv(kShareFolderVariable);
-    }
-  }
-  ~ScopedShareVariable() {
-    if (previous_) {
-      setenv(kShareFolderVariable, previous_->c_str(), 1);
-    } else {
-      unsetenv(kShareFolderVariable);
-    }
-  }
-
- private:
-  std::optional<std::string> previous_;
-};
 
 TEST(BundledDictionaryPathTest, ShareVariableElseBesideTheProgram) {
   struct Case {
@@ -56,8 +33,9 @@ TEST(BundledDictionaryPathTest, ShareVariableElseBesideTheProgram) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.share.value_or("(unset)"));
-    ScopedShareVariable share(c.share);
-    EXPECT_EQ(BundledDictionaryPath("/opt/orvane/bin").string(), c.path);
+    ScopedEnvironmentVariable share(kShareFolderVariable, c.share);
+    EXPECT_EQ(BundledDictionaryPath("/opt/orvane/bin").generic_string(),
+              c.path);
   }
 }
 

@@ -4,8 +4,10 @@
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
+#ifndef _WIN32
 #include <sys/file.h>
 #include <unistd.h>
+#endif
 
 #include <fstream>
 #include <functional>
@@ -265,6 +267,10 @@ TEST_F(BadInputTest, BrokenEditorTextReadsAsFarAsItGoes) {
 // complete new one over them, so the other program keeps reading the old
 // content whole while "Dict.dat" holds the new one.
 TEST_F(BadInputTest, AFileLockedByAnotherProgramIsReplacedWhole) {
+#ifdef _WIN32
+  GTEST_SKIP() << "advisory locks (flock) are POSIX's; Windows locks bind "
+                  "every program";
+#else
   ScopedWorkingDirectory dir;
   JsonValue tree = JsonValue::Object();
   PathPut(tree, u"_03.c.cat", u"kæt");
@@ -281,6 +287,7 @@ TEST_F(BadInputTest, AFileLockedByAnotherProgramIsReplacedWhole) {
   EXPECT_EQ(seen, before);
   close(other);
   EXPECT_EQ(PathGet(*LoadStartupDictionary(), u"_03.d.dog"), u"dɒg");
+#endif
 }
 
 // Every write of the program against a real failing file system: the error

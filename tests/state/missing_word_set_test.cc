@@ -2,13 +2,13 @@
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
-#include <stdlib.h>
 
-#include <optional>
+#include "support/temp_dir.h"
 
 namespace orvane {
 namespace {
 
+using ::orvane::testing::ScopedEnvironmentVariable;
 using ::testing::ElementsAre;
 
 TEST(MissingWordSetTest, IgnoresCaseOnlyAndKeepsTheFirstSpelling) {
@@ -35,31 +35,11 @@ TEST(MissingWordSetTest, AddTellsWhetherTheWordWasNew) {
   EXPECT_TRUE(copy.Add(u"WORD"));
 }
 
-// Sets an environment variable for the life of the object.
-class ScopedEnv {
- public:
-  ScopedEnv(const char* name, const char* value) : name_(name) {
-    if (const char* old = getenv(name)) old_ = old;
-    if (value) {
-      setenv(name, value, 1);
-    } else {
-      unsetenv(name);
-    }
-  }
-  ~ScopedEnv() {
-    if (old_) {
-      setenv(name_, old_->c_str(), 1);
-    } else {
-      unsetenv(name_);
-    }
-  }
-
- private:
-  const char* name_;
-  std::optional<std::string> old_;
-};
-
 TEST(UserCollationLocaleTest, ComesFromTheCollationVariables) {
+#ifdef _WIN32
+  GTEST_SKIP() << "Windows takes the user's locale from its settings, not "
+                  "from LC_ALL, LC_COLLATE or LANG";
+#endif
   const struct {
     const char* lc_all;
     const char* lc_collate;
@@ -75,10 +55,13 @@ TEST(UserCollationLocaleTest, ComesFromTheCollationVariables) {
       {"C.UTF-8", nullptr, nullptr, "root"},
   };
   for (const auto& c : cases) {
-    ScopedEnv all("LC_ALL", c.lc_all);
-    ScopedEnv collate("LC_COLLATE", c.lc_collate);
-    ScopedEnv lang("LANG", c.lang);
-    EXPECT_EQ(UserCollationLocale(), c.locale);
+    auto value = [](const char* text) {
+      return text ? std::optional<std::string>(text) : std::nullopt;
+    };
+    ScopedEnvironmentVariable all("LC_ALL", value(c.lc_all));
+    ScopedEnvironmentVariable collate("LC_COLLATE", value(c.lc_collate));
+    ScopedEnvironmentVariable lang("LANG", value(c.lang));
+    EXPECT_EQ(platform::UserCollationLocale(), c.locale);
   }
 }
 

@@ -153,7 +153,7 @@ TEST(CliMessagesTest, AMergeThatChangesNothingSaysSoAndWritesNothing) {
 // writes removes it once it is old enough to be surely abandoned, but never
 // the file of a write that still runs.
 TEST(CliCleanupTest, WritingCommandsRemoveOldLeftoversOfKilledWrites) {
-  const auto age = [](const char* name) {
+  const auto age = [](const std::filesystem::path& name) {
     std::filesystem::last_write_time(
         name,
         std::filesystem::file_time_type::clock::now() - std::chrono::hours(1));
@@ -172,7 +172,7 @@ TEST(CliCleanupTest, WritingCommandsRemoveOldLeftoversOfKilledWrites) {
     WriteBytes(".Dict.dat.fresh1", "a write under way");
     platform::NewFile running;
     ASSERT_FALSE(running.Create(".", ".Dict.dat.", {}));
-    age(running.path().c_str());
+    age(running.path());
 
     const std::vector<std::string> args =
         command == std::string("add")

@@ -2,8 +2,9 @@
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
-#include <stdlib.h>
 #include <zlib.h>
+
+#include <regex>
 
 #include "annotation/page.h"
 #include "common/utf.h"
@@ -18,6 +19,7 @@ using ::orvane::testing::Cli;
 using ::orvane::testing::Listing;
 using ::orvane::testing::ProgramResult;
 using ::orvane::testing::ReadBytes;
+using ::orvane::testing::ScopedEnvironmentVariable;
 using ::orvane::testing::ScopedWorkingDirectory;
 using ::orvane::testing::WriteBytes;
 
@@ -58,6 +60,12 @@ TEST(CliLookupTest, MissingOrDamagedDictionaryFailsWithItsMessage) {
   result = Cli({"lookup", "cat"});
   EXPECT_EQ(result.status, 1);
   EXPECT_EQ(result.err, "Stream read error\n");
+}
+
+// The whole text matches the regular expression `pattern` (std::regex:
+// GoogleTest's own expressions on Windows have no classes or counts).
+MATCHER_P(MatchesWhole, pattern, "matches " + std::string(pattern)) {
+  return std::regex_match(arg, std::regex(pattern));
 }
 
 constexpr char kBusyAndDone[] =
@@ -101,10 +109,9 @@ TEST(CliMaintenanceTest, ImportAddMergeAndExportInAnEmptyDirectory) {
   result = Cli({"merge"});
   EXPECT_EQ(result.status, 0) << result.err;
   EXPECT_THAT(result.err,
-              ::testing::MatchesRegex(
-                  std::string(kBusyAndDone) +
-                  "Stored 1 line of \"Add.txt\" in \"Dict.dat\"; the "
-                  "previous one is kept as \"[0-9]{10}\\.dat\"\\.\n"));
+              MatchesWhole(std::string(kBusyAndDone) +
+                           "Stored 1 line of \"Add.txt\" in \"Dict.dat\"; the "
+                           "previous one is kept as \"[0-9]{10}\\.dat\"\\.\n"));
   EXPECT_EQ(Listing().size(), 4u);
 
   result = Cli({"lookup", "dog", "CAT", "A", "a"});
@@ -177,13 +184,13 @@ TEST(CliMaintenanceTest, WhatWasNotStoredIsReported) {
   WriteBytes("Add.txt", "dogs=dɒgz\r\n(ab=x\r\ncat=kat\r\n\r\nno entry\r\n");
   ProgramResult result = Cli({"merge"});
   EXPECT_EQ(result.status, 0) << result.err;
-  EXPECT_THAT(result.err,
-              ::testing::MatchesRegex(
-                  std::string(kBusyAndDone) +
-                  "Stored 1 line of \"Add.txt\" in \"Dict.dat\"; the "
-                  "previous one is kept as \"[0-9]{10}\\.dat\"\\.\n"
-                  "Skipped 2 lines of \"Add.txt\" whose word the dictionary "
-                  "cannot hold; the first is line 2\\.\n"));
+  EXPECT_THAT(
+      result.err,
+      MatchesWhole(std::string(kBusyAndDone) +
+                   "Stored 1 line of \"Add.txt\" in \"Dict.dat\"; the "
+                   "previous one is kept as \"[0-9]{10}\\.dat\"\\.\n"
+                   "Skipped 2 lines of \"Add.txt\" whose word the dictionary "
+                   "cannot hold; the first is line 2\\.\n"));
   WriteBytes("Add.txt", "cat=kat\r\n");
   result = Cli({"merge"});
   EXPECT_THAT(result.err,
@@ -367,18 +374,10 @@ TEST(CliGuessTest, LookupGivesTheDictionaryFormOrElseTheGuess) {
   EXPECT_EQ(Cli({"lookup", "dogs", "dog"}).out, "\ndɔɡ\n");
 }
 
-class ScopedShareDirectory final {
- public:
-  explicit ScopedShareDirectory(const char* path) {
-    ::setenv("ORVANE_SHARE", path, 1);
-  }
-  ~ScopedShareDirectory() { ::unsetenv("ORVANE_SHARE"); }
-};
-
 TEST(CliGuessTest, LookupAllListsEveryReadingWithItsLabel) {
   ScopedWorkingDirectory dir;
   WriteBytes("Dict.dat", ForeignDictionary(kGuessDictionary));
-  ScopedShareDirectory share(".");
+  ScopedEnvironmentVariable share("ORVANE_SHARE", ".");
   // No readings file: the dictionary's form alone.
   EXPECT_EQ(Cli({"lookup", "--all", "record", "cat"}).out, "rɪˈkɔrd\n\n");
 
@@ -419,7 +418,7 @@ TEST(CliAccentTest, ImportsAndSwitchesTheBundledDictionaries) {
              ForeignDictionary(R"({"_03":{"h":{"hot":"h\u0251t"}}})"));
   WriteBytes("share/Dict-GB.dat",
              ForeignDictionary(R"({"_03":{"h":{"hot":"h\u0252t"}}})"));
-  ::setenv("ORVANE_SHARE", "share", 1);
+  ScopedEnvironmentVariable share("ORVANE_SHARE", "share");
 
   ProgramResult result = Cli({"import", "--bundled", "us"});
   EXPECT_EQ(result.status, 0) << result.err;
@@ -445,11 +444,10 @@ TEST(CliAccentTest, ImportsAndSwitchesTheBundledDictionaries) {
     result = Cli(args);
     EXPECT_EQ(result.status, 2) << args.back();
   }
-  ::setenv("ORVANE_SHARE", "nowhere", 1);
+  share.Set("nowhere");
   result = Cli({"accent", "us"});
   EXPECT_EQ(result.status, 1);
   EXPECT_THAT(result.err, ::testing::HasSubstr("Cannot open file"));
-  ::unsetenv("ORVANE_SHARE");
 }
 
 }  // namespace

@@ -1,12 +1,12 @@
-#include <cstdlib>
 #include <filesystem>
 #include <string>
-#include <system_error>
 
 #include "cli/commands.h"
+#include "common/platform.h"
 #include "common/utf.h"
 #include "dictionary/dictionary_file.h"
 #include "maintenance/accent_switch.h"
+#include "maintenance/dictionary_recovery.h"
 
 namespace orvane::cli {
 namespace {
@@ -32,15 +32,7 @@ std::string BackupText(const std::filesystem::path& backup) {
 }  // namespace
 
 std::filesystem::path BundledShareDirectory() {
-  if (const char* share = std::getenv("ORVANE_SHARE");
-      share != nullptr && *share != '\0') {
-    return share;
-  }
-  std::error_code error;
-  const std::filesystem::path program =
-      std::filesystem::read_symlink("/proc/self/exe", error);
-  if (error) return "../share/orvane";
-  return program.parent_path() / ".." / "share" / "orvane";
+  return BundledDictionaryPath(platform::ExecutableFolder()).parent_path();
 }
 
 int ImportBundledCommand(const std::string& accent_arg) {

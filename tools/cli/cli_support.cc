@@ -1,9 +1,8 @@
 #include "cli/cli_support.h"
 
 #include <cstdio>
-#include <cstdlib>
-#include <system_error>
 
+#include "cli/commands.h"
 #include "common/code_page.h"
 #include "common/error.h"
 #include "common/file_io.h"
@@ -57,17 +56,7 @@ std::unique_ptr<Guesser> MakeGuesser(const JsonValue& dictionary,
 }
 
 std::filesystem::path BundledDataFile(const char* name) {
-  if (const char* share = std::getenv("ORVANE_SHARE");
-      share != nullptr && *share != '\0') {
-    return std::filesystem::path(share) / name;
-  }
-  // The program lies in bin/ (installed) or tools/ (build tree); the data
-  // in share/orvane/ beside either.
-  std::error_code error;
-  const std::filesystem::path program =
-      std::filesystem::read_symlink("/proc/self/exe", error);
-  if (error) return name;
-  return program.parent_path().parent_path() / "share" / "orvane" / name;
+  return BundledShareDirectory() / name;
 }
 
 void PrintUtf8(std::u16string_view text) {

@@ -11,6 +11,7 @@
 #include "cli/commands.h"
 #include "common/error.h"
 #include "common/file_io.h"
+#include "common/platform.h"
 #include "dictionary/dictionary_file.h"
 #include "maintenance/temp_file_cleanup.h"
 
@@ -69,6 +70,8 @@ void PrintUsage(FILE* out) {
 
 int main(int argc, char** argv) {
   std::setlocale(LC_ALL, "");
+  // Output is UTF-8 with LF line ends on every system.
+  orvane::platform::UseBinaryStandardStreams();
   if (argc < 2 || std::strcmp(argv[1], "--help") == 0 ||
       std::strcmp(argv[1], "-h") == 0) {
     PrintUsage(argc < 2 ? stderr : stdout);

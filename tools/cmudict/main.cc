@@ -33,6 +33,7 @@
 #include "cmudict/word_list.h"
 #include "common/error.h"
 #include "common/file_io.h"
+#include "common/platform.h"
 
 namespace {
 
@@ -215,6 +216,8 @@ int Sheet(const Options& options) {
 }  // namespace
 
 int main(int argc, char** argv) {
+  // The lists and messages are UTF-8 with LF line ends on every system.
+  orvane::platform::UseBinaryStandardStreams();
   Options options;
   if (!ParseOptions(argc, argv, options)) {
     std::fputs(kUsage, stderr);
