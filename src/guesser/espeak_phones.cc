@@ -92,26 +92,6 @@ constexpr Symbol kSymbols[] = {
     {u"j", "Y", "Y"},
 };
 
-// The phone symbols, for views that outlive the call.
-constexpr std::string_view kPhoneSymbols[] = {
-    "AA", "AE", "AH", "AO", "AW", "AY",   "EH", "ER", "EY", "IH",
-    "IY", "OW", "OY", "UH", "UW", "PALM", "B",  "CH", "D",  "DH",
-    "F",  "G",  "HH", "JH", "K",  "L",    "M",  "N",  "NG", "P",
-    "R",  "S",  "SH", "T",  "TH", "V",    "W",  "Y",  "Z",  "ZH"};
-
-std::string_view Interned(std::string_view symbol) {
-  for (const std::string_view s : kPhoneSymbols) {
-    if (s == symbol) return s;
-  }
-  return {};
-}
-
-bool IsVowelSymbol(std::string_view symbol) {
-  return symbol == "PALM" ||
-         (symbol.size() == 2 &&
-          std::string_view("AEIOU").find(symbol[0]) != std::string_view::npos);
-}
-
 }  // namespace
 
 std::vector<Phone> EspeakIpaToPhones(std::u16string_view ipa, Accent accent,
@@ -140,9 +120,9 @@ std::vector<Phone> EspeakIpaToPhones(std::u16string_view ipa, Accent accent,
                         (accent == Accent::kBritish && pending > 0);
       // British English keeps "near" (IY R, ɪə) apart from "mirror" (IH R).
       const bool british = accent == Accent::kBritish;
-      phones.push_back({Interned(near && !british ? "IH" : "IY"), pending});
-      phones.push_back(near ? Phone{Interned("R"), kConsonant}
-                            : Phone{Interned("AH"), 0});
+      phones.push_back({PhoneSymbol(near && !british ? "IH" : "IY"), pending});
+      phones.push_back(near ? Phone{PhoneSymbol("R"), kConsonant}
+                            : Phone{PhoneSymbol("AH"), 0});
       pending = 0;
       continue;
     }
@@ -164,7 +144,8 @@ std::vector<Phone> EspeakIpaToPhones(std::u16string_view ipa, Accent accent,
     for (size_t start = 0; start < list.size();) {
       size_t end = list.find(' ', start);
       if (end == std::string_view::npos) end = list.size();
-      const std::string_view symbol = Interned(list.substr(start, end - start));
+      const std::string_view symbol =
+          PhoneSymbol(list.substr(start, end - start));
       start = end + 1;
       Phone phone{symbol, kConsonant};
       if (IsVowelSymbol(symbol)) {
@@ -195,7 +176,7 @@ std::vector<Phone> EspeakIpaToPhones(std::u16string_view ipa, Accent accent,
         i + 1 < cleaned.size() && cleaned[i + 1].is_vowel();
     const bool british_final =
         accent == Accent::kBritish && i + 1 == cleaned.size();
-    if (before_vowel || british_final) phone.symbol = Interned("IY");
+    if (before_vowel || british_final) phone.symbol = PhoneSymbol("IY");
   }
   for (size_t i = 1; i + 1 < cleaned.size(); ++i) {
     const Phone& before = cleaned[i - 1];
@@ -205,7 +186,7 @@ std::vector<Phone> EspeakIpaToPhones(std::u16string_view ipa, Accent accent,
     if (phone.symbol == "ER" && phone.stress == 0 &&
         cleaned[i + 1].is_vowel() &&
         (before.symbol == "AY" || before.symbol == "AW")) {
-      phone = {Interned("R"), kConsonant};
+      phone = {PhoneSymbol("R"), kConsonant};
     }
   }
   // A weak first syllable keeps its n before k and ɡ, where eSpeak NG
@@ -215,7 +196,7 @@ std::vector<Phone> EspeakIpaToPhones(std::u16string_view ipa, Accent accent,
       if (cleaned[i].stress != 0) break;
       if (cleaned[i + 1].symbol == "NG" && i + 2 < cleaned.size() &&
           (cleaned[i + 2].symbol == "K" || cleaned[i + 2].symbol == "G")) {
-        cleaned[i + 1].symbol = Interned("N");
+        cleaned[i + 1].symbol = PhoneSymbol("N");
       }
       break;
     }
@@ -226,7 +207,7 @@ std::vector<Phone> EspeakIpaToPhones(std::u16string_view ipa, Accent accent,
       cleaned[0].stress == 0 &&
       ((cleaned[1].symbol == "K" && cleaned[2].symbol == "S") ||
        (cleaned[1].symbol == "G" && cleaned[2].symbol == "Z"))) {
-    cleaned[0].symbol = Interned("IH");
+    cleaned[0].symbol = PhoneSymbol("IH");
   }
   return cleaned;
 }

@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "guesser/accent.h"
-#include "guesser/phone.h"
+#include "guesser/phones.h"
 
 namespace orvane {
 

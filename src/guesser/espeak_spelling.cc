@@ -2,6 +2,7 @@
 
 #include "common/utf.h"
 #include "guesser/espeak_phones.h"
+#include "guesser/phone_rendering.h"
 #include "guesser/spelling_to_sound.h"
 
 #if ORVANE_HAVE_ESPEAK
@@ -79,7 +80,7 @@ class EspeakReading final : public SpellingToSound {
     if (ipa.empty()) return {};
     const auto phones = EspeakIpaToPhones(DecodeUtf8Lenient(ipa), accent_);
     if (phones.empty()) return {};
-    return RenderPhones(phones, accent_);
+    return PhonesToIpa(phones, accent_);
   }
 
  private:

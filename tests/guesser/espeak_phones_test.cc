@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "common/utf.h"
+#include "guesser/phone_rendering.h"
 #include "guesser/spelling_to_sound.h"
 
 namespace orvane {
@@ -55,7 +56,7 @@ constexpr Case kBritish[] = {
 
 void ExpectConverted(std::span<const Case> cases, Accent accent) {
   for (const Case& c : cases) {
-    EXPECT_EQ(ToUtf8(RenderPhones(EspeakIpaToPhones(c.espeak, accent), accent)),
+    EXPECT_EQ(ToUtf8(PhonesToIpa(EspeakIpaToPhones(c.espeak, accent), accent)),
               ToUtf8(c.ours))
         << c.word;
   }
@@ -70,8 +71,8 @@ TEST(EspeakPhonesTest, BritishReadingsInTheDictionarysNotation) {
 }
 
 TEST(EspeakPhonesTest, DropsLanguageTagsAndWhatItDoesNotKnow) {
-  EXPECT_EQ(RenderPhones(EspeakIpaToPhones(u"(fr)ʃɑ̃sˈɔ̃(en)", Accent::kAmerican),
-                         Accent::kAmerican),
+  EXPECT_EQ(PhonesToIpa(EspeakIpaToPhones(u"(fr)ʃɑ̃sˈɔ̃(en)", Accent::kAmerican),
+                        Accent::kAmerican),
             u"ʃɑˈsɔ");
 }
 

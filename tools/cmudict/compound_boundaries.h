@@ -6,8 +6,8 @@
 #include <string_view>
 #include <vector>
 
-#include "cmudict/arpabet_to_ipa.h"
 #include "cmudict/sources.h"
+#include "guesser/phones.h"
 
 namespace orvane::cmudict {
 

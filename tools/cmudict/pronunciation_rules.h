@@ -7,9 +7,9 @@
 #include <string_view>
 #include <vector>
 
-#include "cmudict/arpabet_to_ipa.h"
 #include "cmudict/compound_boundaries.h"
 #include "cmudict/sources.h"
+#include "guesser/phones.h"
 
 namespace orvane::cmudict {
 

@@ -5,13 +5,13 @@
 #include <map>
 #include <set>
 
-#include "cmudict/arpabet_to_ipa.h"
 #include "cmudict/compound_boundaries.h"
 #include "cmudict/pronunciation_rules.h"
 #include "common/code_page.h"
 #include "common/error.h"
 #include "common/text_file.h"
 #include "common/utf.h"
+#include "guesser/phone_rendering.h"
 
 namespace orvane::cmudict {
 namespace {

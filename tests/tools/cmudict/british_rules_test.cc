@@ -6,6 +6,7 @@
 #include <string>
 
 #include "common/utf.h"
+#include "guesser/phone_rendering.h"
 
 namespace orvane::cmudict {
 namespace {

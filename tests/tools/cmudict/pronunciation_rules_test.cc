@@ -7,6 +7,7 @@
 
 #include "cmudict/british_rules.h"
 #include "common/utf.h"
+#include "guesser/phone_rendering.h"
 
 namespace orvane::cmudict {
 namespace {

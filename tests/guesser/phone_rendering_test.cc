@@ -1,11 +1,14 @@
-#include "cmudict/arpabet_to_ipa.h"
+// The phone model's notations: the American symbols, the stress marks
+// before the longest legal onset, and the British symbols, length marks and
+// non-rhotic r.
+
+#include "guesser/phone_rendering.h"
 
 #include <gtest/gtest.h>
 
-#include "common/error.h"
 #include "common/utf.h"
 
-namespace orvane::cmudict {
+namespace orvane {
 namespace {
 
 struct Case {
@@ -21,7 +24,23 @@ void ExpectConversions(std::span<const Case> cases) {
   }
 }
 
-TEST(ArpabetToIpaTest, MapsEveryPhone) {
+struct AccentCase {
+  const char* arpabet;
+  const char* british;
+  const char* american;
+  const char* what;
+};
+
+void ExpectBothAccents(std::span<const AccentCase> cases) {
+  for (const AccentCase& c : cases) {
+    EXPECT_EQ(ToUtf8(ArpabetToIpa(c.arpabet, Accent::kBritish)), c.british)
+        << c.arpabet << " (" << c.what << ")";
+    EXPECT_EQ(ToUtf8(ArpabetToIpa(c.arpabet, Accent::kAmerican)), c.american)
+        << c.arpabet << " (" << c.what << ")";
+  }
+}
+
+TEST(PhoneRenderingTest, MapsEveryPhone) {
   // One vowel or none: no stress mark, so each line shows the bare phone.
   const Case cases[] = {
       {"AA1", "ɑ", ""},     {"AE1", "æ", ""},  {"AH0", "ə", "reduced"},
@@ -43,7 +62,7 @@ TEST(ArpabetToIpaTest, MapsEveryPhone) {
   ExpectConversions(cases);
 }
 
-TEST(ArpabetToIpaTest, PutsStressMarksBeforeTheLongestLegalOnset) {
+TEST(PhoneRenderingTest, PutsStressMarksBeforeTheLongestLegalOnset) {
   const Case cases[] = {
       {"AE1 P AH0 L", "ˈæpəl", "apple: first syllable from the word's start"},
       {"AH0 B AW1 T", "əˈbaʊt", "about"},
@@ -75,7 +94,7 @@ TEST(ArpabetToIpaTest, PutsStressMarksBeforeTheLongestLegalOnset) {
   ExpectConversions(cases);
 }
 
-TEST(ArpabetToIpaTest, KeepsSyllabicConsonantsAndReducedVowels) {
+TEST(PhoneRenderingTest, KeepsSyllabicConsonantsAndReducedVowels) {
   const Case cases[] = {
       {"B AA1 T AH0 L", "ˈbɑtəl", "bottle"},
       {"B AH1 T AH0 N", "ˈbʌtən", "button"},
@@ -88,7 +107,7 @@ TEST(ArpabetToIpaTest, KeepsSyllabicConsonantsAndReducedVowels) {
   ExpectConversions(cases);
 }
 
-TEST(ArpabetToIpaTest, AdjustsStressAsLearnersDictionariesPrintIt) {
+TEST(PhoneRenderingTest, AdjustsStressAsLearnersDictionariesPrintIt) {
   const Case cases[] = {
       {"N AY1 N T IY1 N", "ˌnaɪnˈtin", "nineteen: two primaries, last wins"},
       {"EY1 B IY1 S IY1", "ˌeɪˌbiˈsi", "abc: three primaries"},
@@ -105,42 +124,63 @@ TEST(ArpabetToIpaTest, AdjustsStressAsLearnersDictionariesPrintIt) {
   ExpectConversions(cases);
 }
 
-TEST(ArpabetToIpaTest, RejectsWhatIsNoPronunciation) {
-  for (const char* bad : {"", "   ", "K AE T", "K1 AE1 T", "K AE3 T", "K QX1 T",
-                          "k ae1 t", "AE1 ,"}) {
-    EXPECT_THROW(ArpabetToIpa(bad), Error) << '"' << bad << '"';
-  }
-  try {
-    ArpabetToIpa("K QX1 T");
-    FAIL();
-  } catch (const Error& error) {
-    EXPECT_STREQ(error.what(), "Unknown ARPAbet phone \"QX\"");
-  }
+TEST(BritishRenderingTest, WritesGimsonsSymbolsBesideTheAmericanOnes) {
+  const AccentCase cases[] = {
+      {"HH AA1 T", "hɒt", "hɑt", "AA is LOT"},
+      {"F PALM1 DH ER0", "ˈfɑːðə", "ˈfɑðɚ", "PALM is ɑː, ɑ in American"},
+      {"W AO1 T ER0", "ˈwɔːtə", "ˈwɔtɚ", "AO is ɔː; final ɚ is ə"},
+      {"G OW1", "ɡəʊ", "ɡoʊ", "oʊ is əʊ"},
+      {"B EH1 D", "bed", "bɛd", "ɛ is e"},
+      {"S IY1", "siː", "si", "stressed i is long"},
+      {"HH AE1 P IY0", "ˈhæpi", "ˈhæpi", "unstressed final i is short"},
+      {"F UW1 D", "fuːd", "fud", "u is long"},
+      {"AE1 V AH0 N UW0", "ˈævənuː", "ˈævənu", "unstressed final u too"},
+      {"S IH2 CH UW0 EY1 SH AH0 N", "ˌsɪtʃuˈeɪʃən", "ˌsɪtʃuˈeɪʃən",
+       "u before a vowel is short"},
+      {"B ER1 D", "bɜːd", "bɝd", "stressed ER is ɜː"},
+      {"F ER1 IY0", "ˈfɜːri", "ˈfɝi", "ER keeps its r before a vowel"},
+  };
+  ExpectBothAccents(cases);
 }
 
-TEST(IsLegalOnsetTest, KnowsTheEnglishClusters) {
-  struct OnsetCase {
-    const char* consonants;
-    const char* vowel;
-    bool legal;
+TEST(BritishRenderingTest, WritesROnlyBeforeAVowel) {
+  const AccentCase cases[] = {
+      {"K AA1 R", "kɑː", "kɑr", "start"},
+      {"N IH1 R", "nɪə", "nɪr", "near"},
+      {"S K EH1 R", "skeə", "skɛr", "square"},
+      {"T UH1 R", "tʊə", "tʊr", "cure"},
+      {"N AO1 R TH", "nɔːθ", "nɔrθ", "north"},
+      {"F AY1 ER0", "ˈfaɪə", "ˈfaɪɚ", "fire"},
+      {"AW1 R", "aʊə", "aʊr", "our"},
+      {"HH IY1 R OW0", "ˈhɪərəʊ", "ˈhiroʊ", "IY before r and a vowel: ɪər"},
+      {"S P IH1 R IH0 T", "ˈspɪrɪt", "ˈspɪrɪt", "IH before r and a vowel: ɪr"},
+      {"M EY1 R IY0", "ˈmeəri", "ˈmeɪri", "EY before r and a vowel: eər"},
+      {"V EH1 R IY0", "ˈveri", "ˈvɛri", "EH before r and a vowel: er"},
+      {"S AA1 R IY0", "ˈsɒri", "ˈsɑri", "AA before r and a vowel: ɒr"},
+      {"S T PALM1 R IY0", "ˈstɑːri", "ˈstɑri", "PALM before r and a vowel"},
+      {"S T AO1 R IY0", "ˈstɔːri", "ˈstɔri", "AO before r and a vowel"},
+      {"D UH1 R IH0 NG", "ˈdʊərɪŋ", "ˈdʊrɪŋ", "UH before r and a vowel"},
+      {"P AA1 R T IY0", "ˈpɑːti", "ˈpɑrti", "the r of a coda goes"},
+      {"AH0 R AW1 N D", "əˈraʊnd", "əˈraʊnd", "an onset r stays"},
   };
-  const OnsetCase cases[] = {
-      {"S", "AE1", true},        {"NG", "AE1", false},   {"ZH", "AA1", true},
-      {"S T R", "IY1", true},    {"S K W", "EH1", true}, {"SH R", "IH1", true},
-      {"T L", "AE1", false},     {"D L", "AE1", false},  {"S F", "ER1", false},
-      {"SH M", "UW1", false},    {"V R", "UW1", false},  {"N T", "IY1", false},
-      {"K S T R", "AH0", false}, {"P Y", "UW1", true},   {"S K Y", "UW1", true},
-      {"M Y", "ER0", true},      {"G Y", "AH0", true},   {"K Y", "AA2", false},
-      {"G Y", "AH1", false},     {"T Y", "UW1", false},  {"N Y", "UW1", false},
-      {"L Y", "UH1", false},
+  ExpectBothAccents(cases);
+  // At a compound's seam the vowel keeps its form before a silent r and
+  // the r links to the next part.
+  const std::vector<Phone> wherever = ParsePhones("W EH0 R EH1 V ER0");
+  const size_t seam[] = {3};
+  EXPECT_EQ(ToUtf8(PhonesToIpa(wherever, Accent::kBritish, seam)), "weərˈevə");
+  EXPECT_EQ(ToUtf8(PhonesToIpa(wherever, Accent::kAmerican, seam)), "wɛrˈɛvɚ");
+}
+
+TEST(BritishRenderingTest, KeepsTheYodInItsOnsets) {
+  const AccentCase cases[] = {
+      {"S T Y UW1 D AH0 N T", "ˈstjuːdənt", "ˈstjudənt", "stj is an onset"},
+      {"AH0 S Y UW1 M", "əˈsjuːm", "əsˈjum", "sj: British only"},
+      {"D Y UW1 T IY0", "ˈdjuːti", "ˈdjuti", "first syllable: no split"},
+      {"K AH0 M P Y UW1 T ER0", "kəmˈpjuːtə", "kəmˈpjutɚ", "pj: both"},
   };
-  for (const OnsetCase& c : cases) {
-    const std::vector<Phone> consonants = ParsePhones(c.consonants);
-    const std::vector<Phone> vowel = ParsePhones(c.vowel);
-    EXPECT_EQ(IsLegalOnset(consonants, vowel.back()), c.legal)
-        << c.consonants << " before " << c.vowel;
-  }
+  ExpectBothAccents(cases);
 }
 
 }  // namespace
-}  // namespace orvane::cmudict
+}  // namespace orvane
