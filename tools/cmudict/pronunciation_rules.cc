@@ -57,20 +57,6 @@ int MatchScore(std::span<const Phone> reading, std::span<const Phone> target) {
   return score;
 }
 
-size_t BestMatch(const Pronunciations& readings,
-                 std::span<const Phone> target) {
-  size_t best = 0;
-  int best_score = MatchScore(readings[0], target);
-  for (size_t i = 1; i < readings.size(); ++i) {
-    const int score = MatchScore(readings[i], target);
-    if (score > best_score) {
-      best = i;
-      best_score = score;
-    }
-  }
-  return best;
-}
-
 // The Festival reading of the most frequent part of speech of `word`, or
 // null when the word is no homograph there or the counts do not decide.
 const TaggedReading* MostFrequentReading(const RuleContext& context,
@@ -97,7 +83,7 @@ size_t HomographReading(std::string_view word, const Pronunciations& readings,
                         const RuleContext& context) {
   if (readings.size() < 2) return kNoPhone;
   if (const TaggedReading* best = MostFrequentReading(context, word)) {
-    return BestMatch(readings, best->phones);
+    return BestMatchingReading(readings, best->phones);
   }
   return kNoPhone;
 }
@@ -234,6 +220,20 @@ size_t InflectedReading(std::string_view word, const Pronunciations& readings,
     }
   }
   return kNoPhone;
+}
+
+size_t BestMatchingReading(const Pronunciations& readings,
+                           std::span<const Phone> target) {
+  size_t best = 0;
+  int best_score = MatchScore(readings[0], target);
+  for (size_t i = 1; i < readings.size(); ++i) {
+    const int score = MatchScore(readings[i], target);
+    if (score > best_score) {
+      best = i;
+      best_score = score;
+    }
+  }
+  return best;
 }
 
 void WordPronunciation::Insert(size_t at, Phone phone) {

@@ -68,6 +68,13 @@ struct RuleContext {
 size_t ChooseReading(std::string_view word, const Pronunciations& readings,
                      const RuleContext& context);
 
+// The index of the reading of `readings` (at least one) closest to `target`,
+// a Festival reading with 1 on every stressed vowel (TaggedReading): vowel
+// by vowel the same vowels stressed alike, then phone by phone the same
+// phones; the first of equals.
+size_t BestMatchingReading(const Pronunciations& readings,
+                           std::span<const Phone> target);
+
 // The reading of an inflected form that begins with its stem's chosen
 // reading (ChooseReading uses it), or kNoPhone.
 size_t InflectedReading(std::string_view word, const Pronunciations& readings,

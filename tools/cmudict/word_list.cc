@@ -62,6 +62,7 @@ class Converter final {
     }
     context_.function_words = &yielding_;
     context_.overrides = &inputs.overrides;
+    unlisted_british_.bath = inputs.british.bath;
   }
 
   const PhoneTable& table() const { return table_; }
@@ -75,6 +76,36 @@ class Converter final {
     ApplyBritishRules(w, context_, inputs_.british);
     lists.british.push_back(
         {key, PhonesToIpa(w.phones, Accent::kBritish, w.seams)});
+  }
+
+  // Adds the readings of `word` when it has two or more distinct ones in
+  // an accent. The dictionary's readings are all candidates, but that of a
+  // word whose only reading a reviewed override replaces ("ya" jɑ), while a
+  // function word's only reading is the strong form beside the listed weak
+  // one ("than" ðæn). The British list's form of a word ("either" ˈaɪðə)
+  // is its first British reading, as in the British list; then every
+  // American reading goes through the British rules without the listed
+  // forms, which stand for one reading only ("either" ˈiːðə).
+  void AddReadings(const std::string& word, WordLists& lists) const {
+    const Pronunciations& readings = table_.find(word)->second;
+    const bool weak_form = inputs_.function_words.contains(word);
+    if (readings.size() < 2 && !weak_form) return;
+    std::vector<WordReading> american;
+    american.push_back({American(word, nullptr), {}});
+    for (const auto& [index, tags] : TaggedReadings(word, readings)) {
+      KeepReading(american, {American(word, &readings[index]), tags},
+                  Accent::kAmerican);
+    }
+    std::vector<WordReading> british{american.front()};
+    ApplyBritishRules(british.front().pronunciation, context_, inputs_.british);
+    for (size_t i = 0; i < american.size(); ++i) {
+      WordReading b{american[i].pronunciation, {}};
+      if (i > 0) b.tags = american[i].tags;  // the first's are on british[0]
+      ApplyBritishRules(b.pronunciation, context_, unlisted_british_);
+      KeepReading(british, std::move(b), Accent::kBritish);
+    }
+    AppendReadings(word, american, Accent::kAmerican, lists.american_readings);
+    AppendReadings(word, british, Accent::kBritish, lists.british_readings);
   }
 
  private:
@@ -102,10 +133,45 @@ class Converter final {
     return w;
   }
 
+  // The indices of `readings` with the festlex readings each stands for,
+  // ordered by the festlex counts, most first, and then by index.
+  std::vector<std::pair<size_t, std::vector<const TaggedReading*>>>
+  TaggedReadings(std::string_view word, const Pronunciations& readings) const {
+    std::vector<std::pair<size_t, std::vector<const TaggedReading*>>> tagged;
+    std::vector<double> counts(readings.size(), 0);
+    for (size_t i = 0; i < readings.size(); ++i) tagged.push_back({i, {}});
+    if (const auto it = inputs_.homographs.find(word);
+        it != inputs_.homographs.end() && !inputs_.unlabelled.contains(word)) {
+      for (const TaggedReading& tag : it->second) {
+        const size_t match = TaggedReadingIndex(readings, tag.phones);
+        if (match == kNoPhone) continue;
+        tagged[match].second.push_back(&tag);
+        counts[match] += tag.count;
+      }
+    }
+    std::stable_sort(tagged.begin(), tagged.end(),
+                     [&](const auto& a, const auto& b) {
+                       return counts[a.first] > counts[b.first];
+                     });
+    return tagged;
+  }
+
+  static void AppendReadings(const std::string& word,
+                             const std::vector<WordReading>& kept,
+                             Accent accent, std::vector<ReadingEntry>& out) {
+    if (kept.size() < 2) return;
+    for (const WordReading& reading : kept) {
+      const WordPronunciation& w = reading.pronunciation;
+      out.push_back(
+          {word, PhonesToIpa(w.phones, accent, w.seams), reading.Label()});
+    }
+  }
+
   const ConverterInputs& inputs_;
   const PhoneTable table_;
   RuleContext context_;
   std::set<std::string, std::less<>> yielding_;
+  BritishLists unlisted_british_;  // the British lists without their forms
 };
 
 // The capital letters with the names of their lower-case letters.
@@ -139,6 +205,7 @@ WordLists BuildWordLists(const ConverterInputs& inputs) {
   for (const auto& [word, pronunciations] : converter.table()) {
     if (pronunciations.empty()) continue;
     converter.Add(word, word, lists);
+    converter.AddReadings(word, lists);
   }
   AddCapitalLetters(converter, lists);
   SortByWord(lists.american);
