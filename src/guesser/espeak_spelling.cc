@@ -64,6 +64,13 @@ class Espeak final {
   Accent voice_ = Accent::kAmerican;
 };
 
+std::string Lowered(std::string text) {
+  for (char& c : text) {
+    if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
+  }
+  return text;
+}
+
 class EspeakReading final : public SpellingToSound {
  public:
   explicit EspeakReading(Accent accent) : accent_(accent) {}
@@ -78,7 +85,8 @@ class EspeakReading final : public SpellingToSound {
     if (text.empty()) return {};
     const std::string ipa = Espeak::Get().Ipa(text, accent_);
     if (ipa.empty()) return {};
-    const auto phones = EspeakIpaToPhones(DecodeUtf8Lenient(ipa), accent_);
+    const auto phones =
+        EspeakIpaToPhones(DecodeUtf8Lenient(ipa), accent_, Lowered(text));
     if (phones.empty()) return {};
     return PhonesToIpa(phones, accent_);
   }

@@ -200,6 +200,15 @@ constexpr PrefixExamples kPrefixExamples[] = {
        {u"irreplaceable", u"replaceable"}}},
      u"ɪr",
      u"ɪr"},
+    {u"inter",
+     {{{u"international", u"national"},
+       {u"interchange", u"change"},
+       {u"internet", u"net"},
+       {u"intercity", u"city"},
+       {u"interplay", u"play"},
+       {u"interstate", u"state"}}},
+     u"ɪntɚ",
+     u"ɪntə"},
     {u"post",
      {{{u"postwar", u"war"},
        {u"postgraduate", u"graduate"},
@@ -256,6 +265,22 @@ std::u16string WithEnding(std::u16string_view base,
   const TranscriptionPart parts[] = {{base, PartStress::kPrimary},
                                      {ending, PartStress::kUnstressed}};
   return JoinParts(parts);
+}
+
+bool BeginsWithVowel(std::u16string_view transcription) {
+  for (const TranscriptionSegment& segment :
+       SplitTranscription(transcription)) {
+    if (segment.kind == TranscriptionSegment::Kind::kVowel) return true;
+    if (segment.kind == TranscriptionSegment::Kind::kConsonant) return false;
+  }
+  return false;
+}
+
+// A spelling that ends in an r that British English writes only before a
+// vowel: care, hear, stir, answer, fire, cure.
+bool EndsWithSilentR(std::u16string_view word) {
+  return word.ends_with(u"r") || word.ends_with(u"re") ||
+         word.ends_with(u"R") || word.ends_with(u"RE");
 }
 
 }  // namespace
@@ -477,7 +502,8 @@ void Guesser::AddWordFormCandidates(std::u16string_view word, int depth,
           {base, PartStress::kPrimary}};
       guess = JoinParts(parts);
     } else {
-      guess = WithEnding(base, Ending(form.affix, base));
+      guess = WithEnding(LinkingR(base, form.base, Ending(form.affix, base)),
+                         Ending(form.affix, base));
     }
     candidates.push_back({std::move(guess), TrustOf(form.affix)});
   }
@@ -662,6 +688,14 @@ std::u16string Guesser::BaseOf(std::u16string_view sound, Affix affix) const {
       base.pop_back();
     }
     if (CountVowels(base) == 0) continue;
+    // British English writes a base's final r only before the ending's
+    // vowel: hearing ˈhɪərɪŋ, hear hɪə.
+    if (accent_ == Accent::kBritish && base.ends_with(u'r') &&
+        BeginsWithVowel(ending) &&
+        BeginsWithVowel(
+            LastSound(std::u16string_view(base).substr(0, base.size() - 1)))) {
+      base.pop_back();
+    }
     // The ending must be the one the base takes: "news" is new + z, but
     // "buses" is no busi + z.
     if (affix == Affix::kPlural || affix == Affix::kPast) {
@@ -693,6 +727,17 @@ std::u16string Guesser::FromCompound(std::u16string_view word, int depth) {
     return JoinStressed({a, b}, /*last_primary=*/false);
   }
   return {};
+}
+
+std::u16string Guesser::LinkingR(std::u16string_view base,
+                                 std::u16string_view base_word,
+                                 std::u16string_view ending) const {
+  std::u16string linked(base);
+  if (accent_ == Accent::kBritish && EndsWithSilentR(base_word) &&
+      BeginsWithVowel(ending) && BeginsWithVowel(LastSound(base))) {
+    linked += u'r';
+  }
+  return linked;
 }
 
 std::u16string Guesser::PluralOf(std::u16string_view base) const {
@@ -749,6 +794,12 @@ void Guesser::LearnAffixes() {
     int total = 0;
     for (const auto& entry : counts) total += entry.second;
     learned.stressed = 2 * stressed > total;
+    // A stressed prefix of several syllables carries its mark on its
+    // first (inter- ˌɪntɚ), which JoinParts keeps.
+    if (learned.stressed && CountVowels(learned.sound) > 1 &&
+        !HasStressMark(learned.sound)) {
+      learned.sound.insert(learned.sound.begin(), kPrimaryStress);
+    }
     return learned;
   };
   affixes_.plural_after_sibilant = learn(kSibilantPlurals, u"ɪz", false).sound;

@@ -99,7 +99,7 @@ int Accuracy(const std::string& word_list, const std::string& held_out_file,
         espeak != nullptr
             ? PhonesToIpa(
                   EspeakIpaToPhones(ToUtf16(EspeakIpa(ToUtf8(word), accent)),
-                                    accent, /*context_rules=*/false),
+                                    accent, {}, /*context_rules=*/false),
                   accent)
             : std::u16string();
     const bool ours_right = ComparableForm(guess) == expected;
