@@ -5,8 +5,6 @@
 
 #include <benchmark/benchmark.h>
 
-#include <iostream>
-
 #include "ratio_table.h"
 
 namespace orvane::bench {
@@ -23,7 +21,19 @@ const std::vector<RatioSpec>& Ratios() {
        "compress2 level 9 of the JSON text",
        {"SaveDictionaryFile", ""},
        {"Compress2Level9", ""},
-       1.15,
+       0.35,
+       false},
+      {"SaveDictionaryFile",
+       "the same save packed with zlib level 9",
+       {"SaveDictionaryFile", ""},
+       {"SaveDictionaryFileZlib", ""},
+       0.35,
+       false},
+      {"Dict.dat size (bytes)",
+       "zlib level 9 (bytes)",
+       {"PackStreamOnly", "packed_bytes"},
+       {"PackStreamZlibOnly", "packed_bytes"},
+       1.0,
        false},
       {"Extract + collect + build, 200 lines",
        "sequential oracle",
@@ -49,11 +59,27 @@ const std::vector<RatioSpec>& Ratios() {
        {"OneFwrite", ""},
        3.0,
        false},
+      // Reading and storing the word list now outweighs the faster save.
       {"CreateData end to end",
        "SaveDictionaryFile",
        {"CreateData", ""},
        {"SaveDictionaryFile", ""},
-       1.5,
+       2.5,
+       false},
+      // Import and merge gain what closing with a save gains (at most 0.5x);
+      // reading the word list is untouched by the packing and keeps the
+      // import near 0.35x.
+      {"CreateData (import)",
+       "the same steps packed with zlib level 9",
+       {"CreateData", ""},
+       {"CreateDataZlib", ""},
+       0.5,
+       false},
+      {"AppData (merge)",
+       "the same steps packed with zlib level 9",
+       {"AppData", ""},
+       {"AppDataZlib", ""},
+       0.5,
        false},
       {"Memory held by the loaded tree (bytes)",
        "compact JSON text (bytes)",
@@ -68,13 +94,5 @@ const std::vector<RatioSpec>& Ratios() {
 }  // namespace orvane::bench
 
 int main(int argc, char** argv) {
-  benchmark::Initialize(&argc, argv);
-  if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
-  orvane::bench::RatioReporter reporter;
-  benchmark::RunSpecifiedBenchmarks(&reporter);
-  const int missed = reporter.PrintTable(orvane::bench::Ratios(), std::cout);
-  std::cout << (missed == 0 ? "All measured targets met.\n"
-                            : std::to_string(missed) + " target(s) missed.\n");
-  benchmark::Shutdown();
-  return 0;
+  return orvane::bench::RunBenchmarksWithRatios(argc, argv);
 }

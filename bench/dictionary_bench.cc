@@ -1,6 +1,8 @@
 // The dictionary file and the maintenance commands, each next to the floor
 // of the same work: zlib and simdjson for loading, zlib alone for saving,
-// one fwrite for the export.
+// one fwrite for the export; and saving, import and merge next to the same
+// steps packed with zlib at level 9, as the program packed before it used
+// libdeflate.
 
 #include <benchmark/benchmark.h>
 #include <simdjson.h>
@@ -13,11 +15,14 @@
 #include <vector>
 
 #include "bench_data.h"
+#include "common/file_io.h"
+#include "common/text_file.h"
 #include "counting_allocator.h"
 #include "dictionary/dictionary_file.h"
 #include "dictionary/json_reader.h"
 #include "dictionary/json_writer.h"
 #include "dictionary/unit2.h"
+#include "maintenance/dictionary_backup.h"
 #include "maintenance/json_export.h"
 #include "maintenance/word_list_import.h"
 #include "state/program_state.h"
@@ -144,6 +149,110 @@ void Compress2Level9(benchmark::State& state) {
   SetSizeCounters(state);
 }
 
+// PackStream of the compact text, in memory, and the file it makes.
+void PackStreamOnly(benchmark::State& state) {
+  const BenchData& data = BenchData::Get();
+  size_t packed_size = 0;
+  for (auto _ : state) {
+    std::string buffer = data.compact_json();
+    PackStream(buffer);
+    packed_size = buffer.size();
+    benchmark::DoNotOptimize(buffer.data());
+  }
+  state.counters["packed_bytes"] = static_cast<double>(packed_size);
+}
+
+// The dictionary file as zlib at level 9 packs it, for its size.
+void PackStreamZlibOnly(benchmark::State& state) {
+  const BenchData& data = BenchData::Get();
+  size_t packed_size = 0;
+  for (auto _ : state) {
+    std::string buffer = data.compact_json();
+    PackStreamZlib(buffer);
+    packed_size = buffer.size();
+    benchmark::DoNotOptimize(buffer.data());
+  }
+  state.counters["packed_bytes"] = static_cast<double>(packed_size);
+}
+
+// What ReplaceDictionaryFile does, with the stream packed by zlib at level
+// 9: stage the file, move the previous one to its backup, put the new one
+// in place. Returns the backup's path.
+std::filesystem::path ReplaceWithZlibLevel9(const JsonValue& tree) {
+  std::string bytes;
+  AppendCompactJson(tree, bytes);
+  PackStreamZlib(bytes);
+  StagedFile staged(kDictionaryFileName, bytes);
+  std::filesystem::path backup =
+      MoveToBackup(kDictionaryFileName, SystemLocalTime());
+  staged.Commit();
+  return backup;
+}
+
+// The merge list: every 50th line of the bundled list with a transcription
+// of its own, so that merging it changes entries.
+void WriteMergeList() {
+  const std::vector<std::u16string> lines =
+      LoadTextLines(kCreateDataListFileName);
+  std::vector<std::u16string> merged;
+  for (size_t i = 0; i < lines.size(); i += 50) {
+    merged.push_back(std::u16string(LineName(lines[i])) + u"=ˈmɜrdʒd");
+  }
+  SaveTextLines(kAppDataListFileName, merged);
+}
+
+// SaveDictionaryFile with zlib at level 9: the save as it was.
+void SaveDictionaryFileZlib(benchmark::State& state) {
+  const BenchData& data = BenchData::Get();
+  for (auto _ : state) {
+    std::string bytes;
+    AppendCompactJson(data.tree(), bytes);
+    PackStreamZlib(bytes);
+    WriteFileAtomically(kSavedFileName, bytes);
+  }
+}
+
+// CreateData's steps with zlib at level 9: read "Dict.txt" into a new
+// dictionary, then replace "Dict.dat".
+void CreateDataZlib(benchmark::State& state) {
+  BenchData::Get();
+  for (auto _ : state) {
+    JsonValue tree = JsonValue::Object();
+    StoreWordList(LoadTextLines(kCreateDataListFileName), tree);
+    const std::filesystem::path backup = ReplaceWithZlibLevel9(tree);
+    state.PauseTiming();
+    if (!backup.empty()) std::filesystem::remove(backup);
+    state.ResumeTiming();
+  }
+}
+
+void AppData(benchmark::State& state) {
+  LoadedDictionary();
+  WriteMergeList();
+  NullWindow window;
+  for (auto _ : state) {
+    const ImportOutcome outcome = orvane::AppData(window, window);
+    state.PauseTiming();
+    if (!outcome.backup.empty()) std::filesystem::remove(outcome.backup);
+    state.ResumeTiming();
+  }
+}
+
+// AppData's steps with zlib at level 9: merge "Add.txt" into the loaded
+// dictionary, then replace "Dict.dat" with all of it.
+void AppDataZlib(benchmark::State& state) {
+  LoadedDictionary();
+  WriteMergeList();
+  for (auto _ : state) {
+    StoreWordList(LoadTextLines(kAppDataListFileName), RequireDictionary());
+    const std::filesystem::path backup =
+        ReplaceWithZlibLevel9(RequireDictionary());
+    state.PauseTiming();
+    if (!backup.empty()) std::filesystem::remove(backup);
+    state.ResumeTiming();
+  }
+}
+
 void ExportJson(benchmark::State& state) {
   LoadedDictionary();
   NullWindow window;
@@ -228,11 +337,17 @@ ORVANE_BENCHMARK(InflateAndSimdjsonParse);
 ORVANE_BENCHMARK(UnpackStreamOnly);
 ORVANE_BENCHMARK(ParseJsonOnly);
 ORVANE_BENCHMARK(SaveDictionaryFile);
+ORVANE_BENCHMARK(SaveDictionaryFileZlib);
 ORVANE_BENCHMARK(Compress2Level9);
+ORVANE_BENCHMARK(PackStreamOnly);
+ORVANE_BENCHMARK(PackStreamZlibOnly);
 ORVANE_BENCHMARK(ExportJson);
 ORVANE_BENCHMARK(ReadableJsonOnly);
 ORVANE_BENCHMARK(OneFwrite);
 ORVANE_BENCHMARK(CreateData);
+ORVANE_BENCHMARK(CreateDataZlib);
+ORVANE_BENCHMARK(AppData);
+ORVANE_BENCHMARK(AppDataZlib);
 BENCHMARK(LoadedTreeMemory)->Iterations(1)->ComputeStatistics("min", Minimum);
 
 }  // namespace

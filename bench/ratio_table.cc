@@ -3,6 +3,7 @@
 #include <unistd.h>
 
 #include <cstdio>
+#include <iostream>
 
 namespace orvane::bench {
 namespace {
@@ -114,6 +115,18 @@ int RatioReporter::PrintTable(const std::vector<RatioSpec>& ratios,
                    target, met ? "met" : "MISSED", cpu_ratio});
   }
   return missed;
+}
+
+int RunBenchmarksWithRatios(int argc, char** argv) {
+  benchmark::Initialize(&argc, argv);
+  if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
+  RatioReporter reporter;
+  benchmark::RunSpecifiedBenchmarks(&reporter);
+  const int missed = reporter.PrintTable(Ratios(), std::cout);
+  std::cout << (missed == 0 ? "All measured targets met.\n"
+                            : std::to_string(missed) + " target(s) missed.\n");
+  benchmark::Shutdown();
+  return 0;
 }
 
 }  // namespace orvane::bench

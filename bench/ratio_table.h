@@ -63,4 +63,9 @@ class RatioReporter final : public benchmark::ConsoleReporter {
   std::map<std::string, Measured> measured_;
 };
 
+// Runs the benchmarks the command line selects and prints, after Google
+// Benchmark's report, the table of Ratios() with how many targets were
+// missed. Returns the program's exit status (1 for an unknown argument).
+int RunBenchmarksWithRatios(int argc, char** argv);
+
 }  // namespace orvane::bench

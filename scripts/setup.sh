@@ -8,11 +8,18 @@ packages=(
   build-essential cmake ninja-build pkg-config zlib1g-dev libicu-dev
   # eSpeak NG: pronunciations of unknown words read from their spelling
   libespeak-ng-dev espeak-ng-data
+  # libdeflate: Dict.dat packed four times as fast as with zlib
+  libdeflate-dev
   # Tests, benchmarks and fuzzers
   googletest libgtest-dev libgmock-dev libbenchmark-dev libsimdjson-dev
   clang libclang-rt-14-dev
-  # The window: Qt 6 with WebEngine, a virtual display for its tests
-  qt6-base-dev qt6-webengine-dev libgl-dev xvfb xauth
+  # Kills at chosen system calls and watching file flushes (CliKillTest,
+  # CliFlushTest)
+  strace
+  # The window: Qt 6 with WebEngine and Qt's own translations; a virtual
+  # display, a window manager and X tools for its tests
+  qt6-base-dev qt6-webengine-dev qt6-translations-l10n libgl-dev xvfb xauth
+  openbox xdotool wmctrl
   # Fonts: IPA and Chinese text
   fonts-dejavu-core fonts-sil-charis fonts-noto-cjk
   # The Debian package: icons, manual pages, dependencies, checks

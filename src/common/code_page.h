@@ -11,11 +11,13 @@ namespace orvane {
 class CodePage final {
  public:
   // The code page of the process's current LC_CTYPE locale, fixed at its first
-  // use. The plain C and POSIX locales count as UTF-8. A character set that
-  // iconv does not know also falls back to UTF-8.
+  // use (platform::LocaleCharset: the plain C and POSIX locales count as
+  // UTF-8). A character set the system cannot convert also falls back to
+  // UTF-8.
   static const CodePage& System();
 
-  // A code page by its iconv name, such as "UTF-8", "ISO-8859-1" or "CP1252".
+  // A code page by its system name (platform::CharsetKnown), such as "UTF-8",
+  // "ISO-8859-1" or "CP1252".
   explicit CodePage(std::string charset);
 
   const std::string& charset() const { return charset_; }

@@ -3,6 +3,7 @@
 #include <filesystem>
 #include <stdexcept>
 #include <string>
+#include <system_error>
 
 namespace orvane {
 
@@ -14,16 +15,25 @@ class Error : public std::runtime_error {
 };
 
 // Throws "Cannot open file "<full name>". <reason>", where the reason is the
-// system's description of `error_number` (an errno value).
+// system's description of `error` (as the platform layer reports it).
 [[noreturn]] void ThrowCannotOpen(const std::filesystem::path& path,
-                                  int error_number);
+                                  std::error_code error);
 
 // Throws "Cannot create file "<full name>". <reason>".
 [[noreturn]] void ThrowCannotCreate(const std::filesystem::path& path,
-                                    int error_number);
+                                    std::error_code error);
 
 // Throws "Cannot move file "<full name of from>" to "<full name of to>".
 // <reason>".
+[[noreturn]] void ThrowCannotMove(const std::filesystem::path& from,
+                                  const std::filesystem::path& to,
+                                  std::error_code error);
+
+// The same with an errno value for the reason.
+[[noreturn]] void ThrowCannotOpen(const std::filesystem::path& path,
+                                  int error_number);
+[[noreturn]] void ThrowCannotCreate(const std::filesystem::path& path,
+                                    int error_number);
 [[noreturn]] void ThrowCannotMove(const std::filesystem::path& from,
                                   const std::filesystem::path& to,
                                   int error_number);

@@ -1,29 +1,11 @@
 #include "common/file_io.h"
 
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
-
-#include <cerrno>
-#include <cstdio>
-#include <vector>
+#include <system_error>
 
 #include "common/error.h"
 
 namespace orvane {
 namespace {
-
-int WriteAll(int fd, std::string_view bytes) {
-  while (!bytes.empty()) {
-    const ssize_t n = write(fd, bytes.data(), bytes.size());
-    if (n < 0) {
-      if (errno == EINTR) continue;
-      return errno;
-    }
-    bytes.remove_prefix(static_cast<size_t>(n));
-  }
-  return 0;
-}
 
 // The file that a write to `path` really replaces: the target of a symbolic
 // link rather than the link itself.
@@ -37,36 +19,58 @@ std::filesystem::path ResolveTarget(const std::filesystem::path& path) {
   return path;
 }
 
+char AsciiLower(char c) { return c >= 'A' && c <= 'Z' ? c + ('a' - 'A') : c; }
+
+bool EqualIgnoringAsciiCase(std::string_view a, std::string_view b) {
+  if (a.size() != b.size()) return false;
+  for (size_t i = 0; i < a.size(); ++i) {
+    if (AsciiLower(a[i]) != AsciiLower(b[i])) return false;
+  }
+  return true;
+}
+
+bool IsAsciiAlphanumeric(char c) {
+  return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') ||
+         (c >= '0' && c <= '9');
+}
+
+// Whether `name` is that of a temporary file staged for a file named
+// `target_name`: "." target_name "." and six letters and digits.
+bool IsStagedFileName(std::string_view name, std::string_view target_name) {
+  constexpr size_t kSuffix = 6;
+  if (name.size() != target_name.size() + 2 + kSuffix) return false;
+  if (name.front() != '.' || name[1 + target_name.size()] != '.') return false;
+  if (!EqualIgnoringAsciiCase(name.substr(1, target_name.size()),
+                              target_name)) {
+    return false;
+  }
+  for (const char c : name.substr(name.size() - kSuffix)) {
+    if (!IsAsciiAlphanumeric(c)) return false;
+  }
+  return true;
+}
+
+int64_t NowNs() {
+  return std::chrono::duration_cast<std::chrono::nanoseconds>(
+             std::chrono::system_clock::now().time_since_epoch())
+      .count();
+}
+
 }  // namespace
 
 bool FileExists(const std::filesystem::path& path) {
-  struct stat st;
-  return stat(path.c_str(), &st) == 0 && !S_ISDIR(st.st_mode);
+  std::error_code error;
+  const std::filesystem::file_status status =
+      std::filesystem::status(path, error);
+  return std::filesystem::exists(status) &&
+         !std::filesystem::is_directory(status);
 }
 
-std::string ReadFileBytes(const std::filesystem::path& path) {
-  const int fd = open(path.c_str(), O_RDONLY | O_CLOEXEC);
-  if (fd < 0) ThrowCannotOpen(path, errno);
+std::string ReadFileBytes(const std::filesystem::path& path,
+                          platform::FileStamp* stamp) {
   std::string bytes;
-  struct stat st;
-  if (fstat(fd, &st) == 0 && S_ISDIR(st.st_mode)) {
-    close(fd);
-    ThrowCannotOpen(path, EISDIR);
-  }
-  if (st.st_size > 0) bytes.reserve(static_cast<size_t>(st.st_size));
-  std::vector<char> chunk(1 << 16);
-  while (true) {
-    const ssize_t n = read(fd, chunk.data(), chunk.size());
-    if (n == 0) break;
-    if (n < 0) {
-      if (errno == EINTR) continue;
-      const int error = errno;
-      close(fd);
-      ThrowCannotOpen(path, error);
-    }
-    bytes.append(chunk.data(), static_cast<size_t>(n));
-  }
-  close(fd);
+  const std::error_code error = platform::ReadWholeFile(path, bytes, stamp);
+  if (error) ThrowCannotOpen(path, error);
   return bytes;
 }
 
@@ -75,85 +79,87 @@ void WriteFileAtomically(const std::filesystem::path& path,
   StagedFile(path, bytes, durability).Commit();
 }
 
-StagedFile::StagedFile(const std::filesystem::path& path,
-                       std::string_view bytes, FileDurability durability)
-    : path_(path), target_(ResolveTarget(path)) {
-  // The new file takes the mode of the one it replaces; a new file gets the
-  // usual mode of a created file.
-  mode_t mode = 0666;
-  const mode_t mask = umask(0);
-  umask(mask);
-  mode &= ~mask;
-  struct stat st;
-  if (stat(target_.c_str(), &st) == 0) {
-    if (S_ISDIR(st.st_mode)) ThrowCannotCreate(path_, EISDIR);
-    // A file nobody may write is read-only even for the superuser, as the
-    // user marked it so.
-    if ((st.st_mode & 0222) == 0) ThrowCannotCreate(path_, EACCES);
-    // The reason access() gives tells a read-only file system (EROFS) and a
-    // file marked immutable (EPERM) from a missing permission.
-    if (access(target_.c_str(), W_OK) != 0) ThrowCannotCreate(path_, errno);
-    mode = st.st_mode & 07777;
-  }
-
-  const std::filesystem::path directory = target_.parent_path();
+std::string StagedFilePrefix(const std::filesystem::path& target) {
   // Appended piece by piece: GCC 12 at -O3 wrongly warns (-Wrestrict) about
   // a literal + std::string here.
-  std::string temp_name = ".";
-  temp_name += target_.filename().string();
-  temp_name += ".XXXXXX";
-  std::string pattern =
-      (directory.empty() ? std::filesystem::path(".") : directory) / temp_name;
-  const int fd = mkostemp(pattern.data(), O_CLOEXEC);
-  if (fd < 0) ThrowCannotCreate(path_, errno);
-  temp_path_ = pattern;
+  std::string prefix = ".";
+  prefix += target.filename().string();
+  prefix += '.';
+  return prefix;
+}
 
-  int error = WriteAll(fd, bytes);
-  if (error == 0 && fchmod(fd, mode) != 0) error = errno;
-  if (error == 0 && durability == FileDurability::kSynced && fsync(fd) != 0) {
-    error = errno;
-  }
-  if (close(fd) != 0 && error == 0) error = errno;
-  if (error != 0) {
-    unlink(temp_path_.c_str());
+StagedFile::StagedFile(const std::filesystem::path& path,
+                       std::string_view bytes, FileDurability durability)
+    : path_(path), target_(ResolveTarget(path)), durability_(durability) {
+  std::optional<platform::FilePermissions> permissions;
+  std::error_code error = platform::CheckReplaceable(target_, permissions);
+  if (error) ThrowCannotCreate(path_, error);
+  error = file_.Create(target_.parent_path(), StagedFilePrefix(target_),
+                       permissions);
+  if (error) ThrowCannotCreate(path_, error);
+  error = file_.Write(bytes);
+  if (!error && durability == FileDurability::kSynced) error = file_.Sync();
+  if (error) {
+    // No destructor runs for an object whose constructor throws.
+    file_.Close();
+    platform::RemoveFile(file_.path());
     ThrowCannotCreate(path_, error);
   }
+  staged_ = true;
 }
 
 StagedFile::~StagedFile() {
-  if (!temp_path_.empty()) unlink(temp_path_.c_str());
+  if (!staged_) return;
+  file_.Close();
+  platform::RemoveFile(file_.path());
 }
 
 void StagedFile::Commit() {
-  const int error =
-      rename(temp_path_.c_str(), target_.c_str()) == 0 ? 0 : errno;
-  if (error != 0) unlink(temp_path_.c_str());
-  temp_path_.clear();
-  if (error != 0) ThrowCannotCreate(path_, error);
+  // Closed before the rename, which a system may refuse for an open file.
+  std::error_code error = file_.Close();
+  if (!error) error = platform::ReplaceFile(file_.path(), target_);
+  if (error) {
+    platform::RemoveFile(file_.path());
+    staged_ = false;
+    ThrowCannotCreate(path_, error);
+  }
+  staged_ = false;
+  committed_ = true;
+  if (durability_ == FileDurability::kSynced) {
+    error = platform::SyncDirectory(target_.parent_path());
+    if (error) ThrowCannotCreate(path_, error);
+  }
 }
 
-int MoveFileNoReplace(const std::filesystem::path& from,
-                      const std::filesystem::path& to) {
-  if (renameat2(AT_FDCWD, from.c_str(), AT_FDCWD, to.c_str(),
-                RENAME_NOREPLACE) == 0) {
-    return 0;
+size_t RemoveStaleStagedFiles(const std::filesystem::path& target,
+                              std::chrono::seconds min_age) {
+  const std::filesystem::path resolved = ResolveTarget(target);
+  const std::string target_name = resolved.filename().string();
+  std::filesystem::path directory = resolved.parent_path();
+  if (directory.empty()) directory = ".";
+  const int64_t latest_ns =
+      NowNs() -
+      std::chrono::duration_cast<std::chrono::nanoseconds>(min_age).count();
+  size_t removed = 0;
+  std::error_code error;
+  for (std::filesystem::directory_iterator it(directory, error), end;
+       !error && it != end; it.increment(error)) {
+    const std::filesystem::path& file = it->path();
+    if (!IsStagedFileName(file.filename().string(), target_name)) continue;
+    platform::FileStamp stamp;
+    if (platform::StampFile(file, stamp) || stamp.modified_ns > latest_ns) {
+      continue;
+    }
+    if (platform::RemoveIfUnused(file)) ++removed;
   }
-  const int error = errno;
-  // EINVAL and the like mean this file system has no no-replace rename.
-  if (error != EINVAL && error != ENOSYS && error != ENOTSUP) return error;
-  return MoveFileByLink(from, to);
+  return removed;
 }
 
-int MoveFileByLink(const std::filesystem::path& from,
-                   const std::filesystem::path& to) {
-  // link() never replaces an existing name, so the move cannot either.
-  if (link(from.c_str(), to.c_str()) != 0) return errno;
-  if (unlink(from.c_str()) != 0) {
-    const int error = errno;
-    unlink(to.c_str());
-    return error;
-  }
-  return 0;
+FileUpdateLock::FileUpdateLock(const std::filesystem::path& path) {
+  const std::filesystem::path target = ResolveTarget(path);
+  // Without its lock file the update goes on unlocked: the directory is
+  // then read-only or otherwise unusable, so its save fails and reports why.
+  lock_.Lock(target.parent_path() / (StagedFilePrefix(target) + "lock"));
 }
 
 }  // namespace orvane

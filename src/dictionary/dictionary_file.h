@@ -32,6 +32,23 @@ std::unique_ptr<JsonValue> LoadStartupDictionary(
 // packed. Throws Error with zlib's text when compression fails.
 std::string DictionaryFileBytes(const JsonValue& tree);
 
+// The tree that the bytes of a dictionary file hold, as LoadDictionaryFile
+// gives it. Throws the errors of UnpackStream.
+std::unique_ptr<JsonValue> ParseDictionaryFile(std::string bytes);
+
+// The dictionary a program works with from the bytes of the dictionary file
+// at `path` (for the message): throws as LoadStartupDictionary does for a
+// file that exists.
+std::unique_ptr<JsonValue> ParseStartupDictionary(
+    std::string bytes, const std::filesystem::path& path);
+
+// Whether the dictionary file at `path` holds exactly `tree`: its text is
+// the compact JSON text of `tree`, so writing `tree` would change nothing.
+// False when the file is missing, cannot be read or is damaged.
+bool DictionaryFileHolds(
+    const JsonValue& tree,
+    const std::filesystem::path& path = kDictionaryFileName);
+
 // Writes `tree` to the dictionary file, replacing it whole, or not at all:
 // on failure the previous file stays as it was. Throws Error "Cannot create
 // file ..." when the file cannot be written, and zlib's text when

@@ -2,6 +2,12 @@
 
 #include <zlib.h>
 
+#if ORVANE_HAVE_LIBDEFLATE
+#include <libdeflate.h>
+
+#include <memory>
+#endif
+
 #include <algorithm>
 #include <cstdint>
 #include <limits>
@@ -19,19 +25,73 @@ constexpr uint64_t kMaxInflateRatio = 1032;
 
 }  // namespace
 
-void PackStream(std::string& buffer) {
-  if (buffer.empty()) return;
-  // zlib counts in 32 bits; the length field has 32 bits too.
+namespace {
+
+// The packed form starts with the length of the text; zlib counts in 32
+// bits, and so does the length field.
+uint32_t PackedLength(const std::string& buffer) {
   if (buffer.size() > std::numeric_limits<uInt>::max() / 2) {
     ThrowZlibError(Z_BUF_ERROR);
   }
-  const auto n = static_cast<uint32_t>(buffer.size());
+  return static_cast<uint32_t>(buffer.size());
+}
+
+// `capacity` bytes of room after the length field holding `n`.
+std::string PackedBuffer(uint32_t n, size_t capacity) {
+  std::string packed(4 + capacity, '\0');
+  for (int i = 0; i < 4; ++i) packed[i] = static_cast<char>(n >> (8 * i));
+  return packed;
+}
+
+#if ORVANE_HAVE_LIBDEFLATE
+// Level 8 is the lowest at which libdeflate's stream of the bundled
+// dictionary is no larger than zlib's at level 9 (1.13 MB against 1.14 MB,
+// in a quarter of the time), and the lowest whose header says 78 DA.
+constexpr int kLibdeflateLevel = 8;
+
+struct CompressorDeleter {
+  void operator()(libdeflate_compressor* compressor) const {
+    libdeflate_free_compressor(compressor);
+  }
+};
+
+void PackStreamLibdeflate(std::string& buffer) {
+  const uint32_t n = PackedLength(buffer);
+  const std::unique_ptr<libdeflate_compressor, CompressorDeleter> compressor(
+      libdeflate_alloc_compressor(kLibdeflateLevel));
+  if (!compressor) throw Error("Compression failed: out of memory");
+  std::string packed = PackedBuffer(
+      n, libdeflate_zlib_compress_bound(compressor.get(), buffer.size()));
+  const size_t size =
+      libdeflate_zlib_compress(compressor.get(), buffer.data(), buffer.size(),
+                               packed.data() + 4, packed.size() - 4);
+  // With room for the bound, a zero size cannot happen; it would mean that
+  // the output did not fit.
+  if (size == 0) throw Error("Compression failed");
+  packed.resize(4 + size);
+  buffer.swap(packed);
+}
+#endif
+
+}  // namespace
+
+void PackStream(std::string& buffer) {
+  if (buffer.empty()) return;
+#if ORVANE_HAVE_LIBDEFLATE
+  PackStreamLibdeflate(buffer);
+#else
+  PackStreamZlib(buffer);
+#endif
+}
+
+void PackStreamZlib(std::string& buffer) {
+  if (buffer.empty()) return;
+  const uint32_t n = PackedLength(buffer);
 
   z_stream stream{};
   int rc = deflateInit2(&stream, 9, Z_DEFLATED, 15, 8, Z_DEFAULT_STRATEGY);
   if (rc != Z_OK) ThrowZlibError(rc);
-  std::string packed(4 + deflateBound(&stream, buffer.size()), '\0');
-  for (int i = 0; i < 4; ++i) packed[i] = static_cast<char>(n >> (8 * i));
+  std::string packed = PackedBuffer(n, deflateBound(&stream, buffer.size()));
 
   stream.next_in = reinterpret_cast<Bytef*>(buffer.data());
   stream.avail_in = static_cast<uInt>(buffer.size());

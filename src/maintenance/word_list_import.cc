@@ -3,6 +3,7 @@
 #include "common/error.h"
 #include "common/file_io.h"
 #include "common/text_file.h"
+#include "dictionary/dictionary_file.h"
 #include "dictionary/entry_key.h"
 #include "guesser/program_guesses.h"
 #include "maintenance/status_texts.h"
@@ -48,13 +49,18 @@ ImportOutcome ImportWordList(const std::filesystem::path& list_file,
   events.DispatchPending();
 
   JsonValue new_dictionary;
-  if (target == nullptr) {
+  const bool merge = target != nullptr;
+  if (!merge) {
     new_dictionary = JsonValue::Object();
     target = &new_dictionary;
   }
   outcome.stored_lines = StoreWordList(LoadWordList(list_file), *target);
   ForgetGuesses();  // the guesses may rest on entries that changed
-  outcome.backup = ReplaceDictionaryFile(*target, clock);
+  // A merge that brings nothing new would only add a backup that equals
+  // the file.
+  outcome.unchanged = merge && DictionaryFileHolds(*target);
+  if (!outcome.unchanged)
+    outcome.backup = ReplaceDictionaryFile(*target, clock);
   outcome.imported = true;
   view.ShowStatus(DoneStatus);
   return outcome;

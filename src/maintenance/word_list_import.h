@@ -34,6 +34,9 @@ struct ImportOutcome {
   size_t stored_lines = 0;
   // Where the previous "Dict.dat" is kept; empty when there was none.
   std::filesystem::path backup;
+  // A merge that changed nothing: "Dict.dat" held the merged dictionary
+  // already, so it was not written and no backup was made.
+  bool unchanged = false;
 };
 
 // Imports the word list `list_file` into `target` (a new, empty dictionary
@@ -44,7 +47,8 @@ struct ImportOutcome {
 // When `list_file` does not exist, returns at once with nothing shown, read
 // or written. Otherwise shows BusyStatus, lets `events` dispatch the pending
 // events once, reads the list (StoreWordList), writes the file and shows
-// DoneStatus.
+// DoneStatus. A merge into a given `target` that leaves "Dict.dat" as it is
+// (DictionaryFileHolds) writes nothing and makes no backup (`unchanged`).
 //
 // Throws Error, leaving BusyStatus in the view: "Cannot open file ..." when
 // the list cannot be read; an error naming the list file when it begins with

@@ -14,7 +14,9 @@ class MissingWordSet;
 // "Dict.dat". Null until then, and when the file yielded no tree.
 extern std::unique_ptr<JsonValue> Dictionary;
 
-// Set by single-entry editing, never cleared; read when the window closes.
+// Set by single-entry editing; read when the window closes. The window
+// clears it once the whole dictionary is on disk (a save at close, an import
+// or a merge).
 extern bool DictionaryModified;
 
 // Whether the words without a transcription are collected this run: set

@@ -1,6 +1,8 @@
 #include "window/dialogs.h"
 
+#include <QFileDialog>
 #include <QMessageBox>
+#include <QPushButton>
 
 namespace orvane {
 
@@ -24,6 +26,33 @@ bool MessageBoxDialogs::AskYesNo(const QString& question) {
   return QMessageBox::question(parent_, QString::fromUtf8(kApplicationTitle),
                                question, QMessageBox::Yes | QMessageBox::No,
                                QMessageBox::Yes) == QMessageBox::Yes;
+}
+
+FailedSaveChoice MessageBoxDialogs::AskAfterFailedSave(const QString& message) {
+  QMessageBox box(QMessageBox::Warning, QString::fromUtf8(kApplicationTitle),
+                  ErrorBoxText(message), QMessageBox::NoButton, parent_);
+  box.setInformativeText(QString::fromUtf8("编辑器中的文本尚未保存。"));
+  QPushButton* retry =
+      box.addButton(QString::fromUtf8("重试"), QMessageBox::AcceptRole);
+  QPushButton* elsewhere =
+      box.addButton(QString::fromUtf8("另存为..."), QMessageBox::ActionRole);
+  QPushButton* discard = box.addButton(QString::fromUtf8("不保存并退出"),
+                                       QMessageBox::DestructiveRole);
+  QPushButton* cancel = box.addButton(QMessageBox::Cancel);
+  box.setDefaultButton(retry);
+  box.setEscapeButton(cancel);
+  box.exec();
+  if (box.clickedButton() == retry) return FailedSaveChoice::kRetry;
+  if (box.clickedButton() == elsewhere) return FailedSaveChoice::kSaveElsewhere;
+  if (box.clickedButton() == discard) {
+    return FailedSaveChoice::kQuitWithoutSaving;
+  }
+  return FailedSaveChoice::kCancel;
+}
+
+QString MessageBoxDialogs::AskSaveFileName(const QString& suggested) {
+  return QFileDialog::getSaveFileName(
+      parent_, QString::fromUtf8(kApplicationTitle), suggested);
 }
 
 }  // namespace orvane

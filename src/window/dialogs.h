@@ -14,6 +14,14 @@ inline constexpr char kApplicationTitle[] = "Orvane";
 // full stop added when its last character comes after "." in code order.
 QString ErrorBoxText(const QString& message);
 
+// What the user chose after the editor's text could not be saved at close.
+enum class FailedSaveChoice {
+  kRetry,              // try the same file again
+  kSaveElsewhere,      // pick another file and save there
+  kQuitWithoutSaving,  // close; the text is lost
+  kCancel,             // keep the window open
+};
+
 // The modal boxes the window shows. The window owns one; tests give their
 // own that records what was shown instead of waiting for a click.
 class Dialogs {
@@ -26,6 +34,13 @@ class Dialogs {
   virtual void ShowMessage(const QString& text) = 0;
   // A confirmation box with Yes (the default) and No; true for Yes.
   virtual bool AskYesNo(const QString& question) = 0;
+  // A warning box after a failed save of the editor's text, showing
+  // `message` (as ErrorBoxText) and offering the choices above; Retry is
+  // the default, Escape cancels.
+  virtual FailedSaveChoice AskAfterFailedSave(const QString& message) = 0;
+  // A file dialog for saving the editor's text, starting at `suggested`;
+  // the chosen file's path, or empty when the user cancelled.
+  virtual QString AskSaveFileName(const QString& suggested) = 0;
 };
 
 // Dialogs as QMessageBox boxes over `parent` (may be null), titled with the
@@ -37,6 +52,8 @@ class MessageBoxDialogs final : public Dialogs {
   void ShowError(const QString& message) override;
   void ShowMessage(const QString& text) override;
   bool AskYesNo(const QString& question) override;
+  FailedSaveChoice AskAfterFailedSave(const QString& message) override;
+  QString AskSaveFileName(const QString& suggested) override;
 
  private:
   QWidget* parent_;

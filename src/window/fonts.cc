@@ -46,6 +46,12 @@ QString FontFaceRule(const QString& family, const char* const (&faces)[3],
 
 }  // namespace
 
+QFont PixelFont(const char* family, int pixel_height) {
+  QFont font(QString::fromUtf8(family));
+  font.setPixelSize(pixel_height);
+  return font;
+}
+
 void InstallFontSubstitutes() {
   for (const Substitute& substitute : kSubstitutes) {
     QStringList stand_ins;

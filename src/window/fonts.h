@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QFont>
 #include <QString>
 
 namespace orvane {
@@ -10,6 +11,9 @@ inline constexpr char kSongFont[] = "宋体";
 inline constexpr char kFixedsysFont[] = "Fixedsys";
 inline constexpr char kVerdanaFont[] = "Verdana";
 inline constexpr char kTahomaFont[] = "Tahoma";
+
+// The font `family` at a character height of `pixel_height` pixels.
+QFont PixelFont(const char* family, int pixel_height);
 
 // Tells Qt which installed fonts stand in for the named ones: an IPA font
 // (Charis SIL, DejaVu Sans) for the phonetic font, a Chinese serif for

@@ -8,13 +8,10 @@
 #include <QTextLayout>
 #include <algorithm>
 
+#include "window/qt_text.h"
+
 namespace orvane {
 namespace {
-
-std::u16string ToU16(const QString& text) {
-  return std::u16string(reinterpret_cast<const char16_t*>(text.utf16()),
-                        static_cast<size_t>(text.size()));
-}
 
 // The editor lays out only the paragraphs it paints after a resize; the
 // displayed lines of every other paragraph are made here on demand.
@@ -133,8 +130,7 @@ std::u16string MemoLines::Text() const {
 }
 
 void MemoLines::SetText(std::u16string_view text) const {
-  QString plain =
-      QString::fromUtf16(text.data(), static_cast<qsizetype>(text.size()));
+  QString plain = ToQString(text);
   plain.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
   plain.replace(u'\r', u'\n');
   editor_->setPlainText(plain);

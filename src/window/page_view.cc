@@ -1,7 +1,6 @@
 #include "window/page_view.h"
 
 #include <QContextMenuEvent>
-#include <QFile>
 #include <QMenu>
 #include <QWebEngineLoadingInfo>
 #include <QWebEnginePage>
@@ -9,18 +8,16 @@
 #include <QWebEngineScriptCollection>
 #include <QWebEngineSettings>
 
-#include "common/error.h"
+#include "annotation/page.h"
 #include "window/fonts.h"
-
-// The resource file window.qrc is compiled into the static library; its
-// initialiser must be called by name.
-static void InitPageResource() { Q_INIT_RESOURCE(window); }
 
 namespace orvane {
 namespace {
 
-constexpr char kPageResource[] = ":/Resource_1";
 constexpr char kPageMimeType[] = "text/html;charset=utf-8";
+// A drag resizes the view many times; the page is drawn anew once the size
+// has stayed this long.
+constexpr int kRedrawDelayMilliseconds = 100;
 
 // The view's page: refuses every navigation except the one it is told to
 // expect, so the element "return" is always there.
@@ -47,13 +44,12 @@ class HeldPage final : public QWebEnginePage {
   QUrl accepted_url_;
 };
 
-QByteArray ReadPageResource() {
-  QFile resource(QString::fromLatin1(kPageResource));
-  if (!resource.open(QIODevice::ReadOnly)) {
-    throw Error("The page \"Resource_1\" cannot be read: " +
-                resource.errorString().toStdString());
-  }
-  return resource.readAll();
+// The page of `style`. It lives in the program for its whole run; no copy
+// is made.
+QByteArray PageByteArray(PageStyle style) {
+  const std::string_view bytes = PageBytes(style);
+  return QByteArray::fromRawData(bytes.data(),
+                                 static_cast<qsizetype>(bytes.size()));
 }
 
 }  // namespace
@@ -80,8 +76,14 @@ QString JsStringLiteral(std::u16string_view text) {
   return literal;
 }
 
-PageView::PageView(QWidget* parent) : QWebEngineView(parent) {
-  InitPageResource();
+PageView::PageView(QWidget* parent, PageStyle style)
+    : QWebEngineView(parent),
+      style_(style),
+      page_bytes_(PageByteArray(style)),
+      redraw_timer_(new QTimer(this)) {
+  redraw_timer_->setSingleShot(true);
+  redraw_timer_->setInterval(kRedrawDelayMilliseconds);
+  connect(redraw_timer_, &QTimer::timeout, this, &PageView::Redraw);
   setPage(new HeldPage(this));
   QWebEngineSettings* settings = page()->settings();
   settings->setAttribute(QWebEngineSettings::JavascriptEnabled, false);
@@ -103,9 +105,22 @@ PageView::PageView(QWidget* parent) : QWebEngineView(parent) {
 }
 
 void PageView::LoadPage() {
-  page_bytes_ = ReadPageResource();
   page_ready_ = false;
   page_load_pending_ = true;
+  PutPage();
+}
+
+void PageView::SetPageStyle(PageStyle style) {
+  if (style == style_) return;
+  style_ = style;
+  page_bytes_ = PageByteArray(style);
+  if (!page_ready_ && !page_load_pending_) return;  // not loaded yet
+  // Put the new page in as if the engine had left the page: the fragment
+  // comes back once it is loaded, and Ready is not emitted again.
+  if (page_ready_) {
+    page_ready_ = false;
+    pending_fragment_ = last_fragment_;
+  }
   PutPage();
 }
 
@@ -156,6 +171,15 @@ void PageView::OnLoadingChanged(const QWebEngineLoadingInfo& info) {
     page_load_pending_ = false;
     emit Ready();
   }
+}
+
+void PageView::Redraw() {
+  if (page_ready_) SetReturnContent(last_fragment_);
+}
+
+void PageView::resizeEvent(QResizeEvent* event) {
+  QWebEngineView::resizeEvent(event);
+  redraw_timer_->start();
 }
 
 QWebEngineView* PageView::createWindow(QWebEnginePage::WebWindowType) {

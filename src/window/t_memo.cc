@@ -4,6 +4,7 @@
 #include <QKeyEvent>
 #include <QMenu>
 #include <QMouseEvent>
+#include <QTextCursor>
 #include <memory>
 
 namespace orvane {
@@ -18,6 +19,16 @@ TMemo::TMemo(QWidget* parent) : QPlainTextEdit(parent) {
 
 void TMemo::keyPressEvent(QKeyEvent* event) {
   emit KeyDown(event->key());
+  const QTextCursor before = textCursor();
+  PassKeyToEditor(event);
+  const QTextCursor after = textCursor();
+  if (after.hasSelection() && (after.anchor() != before.anchor() ||
+                               after.position() != before.position())) {
+    emit KeySelect();
+  }
+}
+
+void TMemo::PassKeyToEditor(QKeyEvent* event) {
   const bool is_enter =
       event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
   if (is_enter && (event->modifiers() & Qt::ShiftModifier)) {

@@ -16,6 +16,9 @@ class TMemo final : public QPlainTextEdit {
  signals:
   // A key is pressed, before the editor acts on it.
   void KeyDown(int key);
+  // A key press has changed the selection, after the editor acted on it,
+  // and text is selected (Shift with an arrow, Ctrl+A, ...).
+  void KeySelect();
   // A mouse button is released, after the editor has moved the caret and
   // the selection. A right-button release then opens the context menu.
   void MouseUp();
@@ -27,6 +30,10 @@ class TMemo final : public QPlainTextEdit {
   void mouseReleaseEvent(QMouseEvent* event) override;
   void mouseDoubleClickEvent(QMouseEvent* event) override;
   void contextMenuEvent(QContextMenuEvent* event) override;
+
+ private:
+  // The editor's own handling of a key press.
+  void PassKeyToEditor(QKeyEvent* event);
 };
 
 }  // namespace orvane

@@ -2,8 +2,7 @@
 
 #include <QApplication>
 #include <QCloseEvent>
-#include <QDesktopServices>
-#include <QFrame>
+#include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -17,15 +16,26 @@
 #include "annotation/annotate.h"
 #include "annotation/missing_words.h"
 #include "common/error.h"
+#include "common/file_io.h"
 #include "common/text_file.h"
 #include "dictionary/dictionary_file.h"
+#include "dictionary/entry_key.h"
 #include "maintenance/entry_editing.h"
+#include "maintenance/ipa_notation.h"
 #include "maintenance/json_export.h"
 #include "maintenance/word_list_import.h"
 #include "state/program_state.h"
+#include "window/busy_cursor.h"
+#include "window/dictionary_start.h"
+#include "window/editor_text_saving.h"
+#include "window/entry_bar.h"
 #include "window/fonts.h"
 #include "window/help_page.h"
+#include "window/help_window.h"
+#include "window/ipa_palette.h"
 #include "window/page_view.h"
+#include "window/qt_text.h"
+#include "window/window_layout.h"
 
 namespace orvane {
 namespace {
@@ -38,31 +48,7 @@ constexpr int kDesignHeight = 395;
 constexpr int kViewHeight = 219;
 constexpr int kSplitterWidth = 3;
 constexpr int kMemoHeight = 147;
-constexpr int kPanelHeight = 26;
 constexpr int kMinPaneHeight = 30;
-constexpr int kLinkLeft = 629;
-constexpr int kLinkTop = 8;
-constexpr int kLinkHeight = 17;
-
-QString FromU16(std::u16string_view text) {
-  return QString::fromUtf16(text.data(), static_cast<qsizetype>(text.size()));
-}
-
-std::u16string ToU16(const QString& text) {
-  return std::u16string(reinterpret_cast<const char16_t*>(text.utf16()),
-                        static_cast<size_t>(text.size()));
-}
-
-QFont PixelFont(const char* family, int pixel_height) {
-  QFont font(QString::fromUtf8(family));
-  font.setPixelSize(pixel_height);
-  return font;
-}
-
-bool FileExists(const char* name) {
-  std::error_code error;
-  return std::filesystem::exists(name, error);
-}
 
 }  // namespace
 
@@ -71,27 +57,9 @@ TForm1::TForm1(std::unique_ptr<Dialogs> dialogs, QWidget* parent)
   if (!dialogs_) dialogs_ = std::make_unique<MessageBoxDialogs>(this);
   setObjectName(QStringLiteral("Form1"));
   BuildControls();
+  help_ = new HelpOpener(this);
   lines_ = MemoLines(memo1_);
-
-  connect(web_browser1_, &PageView::Ready, this,
-          [this] { RunHandler([this] { WebBrowser1DocumentComplete(); }); });
-  connect(memo1_, &QPlainTextEdit::textChanged, this,
-          [this] { RunHandler([this] { Memo1Change(); }); });
-  connect(memo1_, &TMemo::KeyDown, this,
-          [this](int key) { RunHandler([this, key] { Memo1KeyDown(key); }); });
-  connect(memo1_, &TMemo::MouseUp, this,
-          [this] { RunHandler([this] { Memo1MouseUp(); }); });
-  connect(memo1_, &TMemo::DblClick, this,
-          [this] { RunHandler([this] { Memo1DblClick(); }); });
-  connect(button1_, &QPushButton::clicked, this,
-          [this] { RunHandler([this] { Button1Click(); }); });
-  connect(link_label1_, &QLabel::linkActivated, this,
-          [this](const QString& link) {
-            RunHandler([this, &link] { LinkLabel1LinkClick(link); });
-          });
-
-  qApp->installEventFilter(new ShortcutFilter(
-      this, [this](Command command) { RunCommand(command); }, this));
+  ConnectHandlers();
 }
 
 TForm1::~TForm1() {
@@ -108,10 +76,21 @@ void TForm1::BuildControls() {
   setPalette(face);
   setAutoFillBackground(true);
 
+  BuildView();
+  BuildEditor();
+  BuildSplitter();
+  BuildBar();
+  LayOutControls();
+  SetTabOrder();
+}
+
+void TForm1::BuildView() {
   web_browser1_ = new PageView(this);
   web_browser1_->setObjectName(QStringLiteral("WebBrowser1"));
   web_browser1_->setMinimumHeight(kMinPaneHeight);
+}
 
+void TForm1::BuildEditor() {
   memo1_ = new TMemo(this);
   memo1_->setObjectName(QStringLiteral("Memo1"));
   memo1_->setFont(PixelFont(kFixedsysFont, 16));
@@ -120,7 +99,9 @@ void TForm1::BuildControls() {
   memo1_->setPalette(memo_palette);
   memo1_->setMinimumHeight(kMinPaneHeight);
   memo1_->setPlainText(QString::fromUtf8(kDesignedEditorText));
+}
 
+void TForm1::BuildSplitter() {
   // The editor keeps its height when the window is resized; a drag shows
   // the new border and resizes on release; dragged to 30 pixels or less the
   // editor collapses.
@@ -135,50 +116,46 @@ void TForm1::BuildControls() {
   splitter1_->setStretchFactor(0, 1);
   splitter1_->setStretchFactor(1, 0);
   splitter1_->setSizes({kViewHeight, kMemoHeight});
+}
 
-  panel1_ = new QFrame(this);
-  panel1_->setObjectName(QStringLiteral("Panel1"));
-  panel1_->setFrameStyle(QFrame::Panel | QFrame::Sunken);
-  panel1_->setFixedHeight(kPanelHeight);
+void TForm1::BuildBar() { panel1_ = new EntryBar(this); }
 
-  edit1_ = new QLineEdit(panel1_);
-  edit1_->setObjectName(QStringLiteral("Edit1"));
-  edit1_->setFont(PixelFont(kVerdanaFont, 15));
-  edit1_->setGeometry(3, 2, 156, 22);
-  edit1_->setText(QStringLiteral("Edit1"));
-
-  edit2_ = new QLineEdit(panel1_);
-  edit2_->setObjectName(QStringLiteral("Edit2"));
-  edit2_->setFont(PixelFont(kPhoneticFont, 19));
-  QPalette red = edit2_->palette();
-  red.setColor(QPalette::Text, Qt::red);
-  edit2_->setPalette(red);
-  edit2_->setGeometry(162, 2, 156, 22);
-  edit2_->setText(QStringLiteral("Edit2"));
-
-  button1_ = new QPushButton(QString::fromUtf8("添加或修改"), panel1_);
-  button1_->setObjectName(QStringLiteral("Button1"));
-  button1_->setGeometry(324, 1, 82, 24);
-
-  link_label1_ = new QLabel(QStringLiteral("Link"), panel1_);
-  link_label1_->setObjectName(QStringLiteral("LinkLabel1"));
-  link_label1_->setTextFormat(Qt::RichText);
-  link_label1_->setTextInteractionFlags(Qt::LinksAccessibleByMouse |
-                                        Qt::LinksAccessibleByKeyboard);
-  link_label1_->setFocusPolicy(Qt::TabFocus);
-  link_label1_->setOpenExternalLinks(false);
-
+void TForm1::LayOutControls() {
   auto* layout = new QVBoxLayout(this);
   layout->setContentsMargins(0, 0, 0, 0);
   layout->setSpacing(0);
   layout->addWidget(splitter1_, 1);
   layout->addWidget(panel1_, 0);
+}
 
+void TForm1::SetTabOrder() {
   setTabOrder(memo1_, web_browser1_);
-  setTabOrder(web_browser1_, edit1_);
-  setTabOrder(edit1_, edit2_);
-  setTabOrder(edit2_, button1_);
-  setTabOrder(button1_, link_label1_);
+  setTabOrder(web_browser1_, panel1_->WordField());
+  setTabOrder(panel1_->WordField(), panel1_->TranscriptionField());
+  setTabOrder(panel1_->TranscriptionField(), panel1_->AddButton());
+  setTabOrder(panel1_->AddButton(), panel1_->HelpLink());
+}
+
+void TForm1::ConnectHandlers() {
+  connect(web_browser1_, &PageView::Ready, this,
+          [this] { RunHandler([this] { WebBrowser1DocumentComplete(); }); });
+  connect(memo1_, &QPlainTextEdit::textChanged, this,
+          [this] { RunHandler([this] { Memo1Change(); }); });
+  connect(memo1_, &TMemo::KeyDown, this,
+          [this](int key) { RunHandler([this, key] { Memo1KeyDown(key); }); });
+  connect(memo1_, &TMemo::KeySelect, this,
+          [this] { RunHandler([this] { Memo1KeySelect(); }); });
+  connect(memo1_, &TMemo::MouseUp, this,
+          [this] { RunHandler([this] { Memo1MouseUp(); }); });
+  connect(memo1_, &TMemo::DblClick, this,
+          [this] { RunHandler([this] { Memo1DblClick(); }); });
+  connect(panel1_, &EntryBar::AddRequested, this,
+          [this] { RunHandler([this] { Button1Click(); }); });
+  connect(panel1_, &EntryBar::HelpRequested, this, [this](const QString& link) {
+    RunHandler([this, &link] { LinkLabel1LinkClick(link); });
+  });
+  qApp->installEventFilter(new ShortcutFilter(
+      this, [this](Command command) { RunCommand(command); }, this));
 }
 
 bool TForm1::RunHandler(const std::function<void()>& handler) {
@@ -197,21 +174,37 @@ bool TForm1::RunHandler(const std::function<void()>& handler) {
 
 bool TForm1::FormCreate() {
   setWindowTitle(QString::fromUtf8(kWindowTitle));
-  if (!FileExists(kDictionaryFileName)) {
-    dialogs_->ShowMessage(QString::fromUtf8(kMissingDictionaryMessage));
-    return false;
-  }
-  // A damaged file or any failing step ends the program after its error
-  // box: a window without a dictionary could only fail at every action.
+  // The engine takes in the page while the dictionary loads.
+  web_browser1_->LoadPage();
+  if (!LoadDictionaryAtStart(*dialogs_)) return false;
   started_ = RunHandler([this] {
-    Dictionary = LoadStartupDictionary();
     StartMissingWordLog();
-    web_browser1_->LoadPage();
-    link_label1_->setText(HelpLinkCaption(HelpPageUrl()));
+    panel1_->SetHelpLink(HelpPageUrl());
+    ShowNotationSymbols();
     ClearEditFields();
   });
-  if (!started_) Dictionary.reset();
-  return started_;
+  if (!started_) {
+    Dictionary.reset();
+    return false;
+  }
+  RestoreWindowLayout(*this, *splitter1_);
+  RestoreEditorText();
+  // The page may have become ready while the dictionary loaded.
+  if (web_browser1_->IsPageReady()) {
+    RunHandler([this] { WebBrowser1DocumentComplete(); });
+  }
+  return true;
+}
+
+void TForm1::RestoreEditorText() {
+  // Anything named "Tmp.txt", a folder too, is read, so that one which
+  // cannot be read is reported instead of silently skipped.
+  std::error_code error;
+  if (!std::filesystem::exists(kEditorTextFileName, error)) return;
+  text_restored_ = RunHandler([this] {
+    const std::u16string text = LoadEditorText(kEditorTextFileName);
+    if (text != lines_.Text()) lines_.SetText(text);
+  });
 }
 
 void TForm1::showEvent(QShowEvent* event) {
@@ -222,9 +215,6 @@ void TForm1::showEvent(QShowEvent* event) {
 }
 
 void TForm1::FormShow() {
-  // The bar holds both fields at 22 pixels, whatever height their fonts ask.
-  edit1_->resize(edit1_->width(), 22);
-  edit2_->resize(edit2_->width(), 22);
   // Brought in front of the other windows with the input focus, once.
   raise();
   activateWindow();
@@ -232,44 +222,65 @@ void TForm1::FormShow() {
 }
 
 void TForm1::closeEvent(QCloseEvent* event) {
-  if (!started_ || RunHandler([this] { FormClose(); })) {
+  bool may_close = true;
+  if (started_ &&
+      !RunHandler([this, &may_close] { may_close = FormClose(); })) {
+    may_close = false;
+  }
+  if (may_close) {
+    if (started_) SaveWindowLayout(*this, *splitter1_);
     event->accept();
   } else {
     event->ignore();
   }
 }
 
-void TForm1::FormClose() {
+bool TForm1::FormClose() {
   if (DictionaryModified &&
       dialogs_->AskYesNo(QString::fromUtf8(kSaveDictionaryQuestion))) {
+    const BusyCursor busy;
     SaveDictionaryFile(RequireDictionary());
+    // On disk now: a close that fails at a later step and is tried again
+    // does not ask about these changes again.
+    DictionaryModified = false;
   }
   SaveMissingWords();
-  SaveEditorText(kEditorTextFileName, lines_.Text());
-}
-
-void TForm1::resizeEvent(QResizeEvent* event) {
-  QWidget::resizeEvent(event);
-  // The link keeps its distance from the bar's right edge.
-  link_label1_->adjustSize();
-  link_label1_->setGeometry(panel1_->width() - (kDesignWidth - kLinkLeft),
-                            kLinkTop, link_label1_->sizeHint().width(),
-                            kLinkHeight);
+  return SaveEditorTextAtClose(lines_.Text(), *dialogs_, kEditorTextFileName);
 }
 
 void TForm1::WebBrowser1DocumentComplete() {
-  if (FileExists(kEditorTextFileName)) {
-    const std::u16string text = LoadEditorText(kEditorTextFileName);
-    if (text != lines_.Text()) lines_.SetText(text);
-  }
-  AnnotateAndShow(lines_.LineText(0), *this);
+  // "Tmp.txt" has been in the editor since FormCreate. What the user did in
+  // the editor before the page was ready was annotated into the waiting
+  // page, which shows it now; otherwise the first line is shown. After an
+  // unreadable "Tmp.txt" nothing is.
+  // Before FormCreate is done, it runs this itself at its end.
+  if (!started_ || input_before_ready_ || !text_restored_) return;
+  Annotate(lines_.LineText(0));
+}
+
+void TForm1::NoteEarlyInput() {
+  if (shown_ && !web_browser1_->IsPageReady()) input_before_ready_ = true;
+}
+
+void TForm1::Annotate(std::u16string_view text) {
+  shown_text_ = text;
+  AnnotateAndShow(text, *this);
 }
 
 void TForm1::Memo1Change() {
-  AnnotateAndShow(lines_.LineText(lines_.Caret().line), *this);
+  NoteEarlyInput();
+  Annotate(lines_.LineText(lines_.Caret().line));
 }
 
 void TForm1::Memo1KeyDown(int key) {
+  // This runs before the editor acts on the key: the caret still stands
+  // where it was, and the target (the caret's line up to one column left or
+  // right, or the line above or below) is computed from that old place, not
+  // read after the move. So Left at column 0 shows nothing although the
+  // caret then jumps to the line above, Right at a line's end shows the whole
+  // line, and with Ctrl (a word at a time) the view still follows one
+  // character. Reading the caret after the move would change all of these.
+  NoteEarlyInput();
   const CaretPosition caret = lines_.Caret();
   std::u16string text;
   switch (key) {
@@ -289,15 +300,21 @@ void TForm1::Memo1KeyDown(int key) {
     default:
       return;
   }
-  AnnotateAndShow(text, *this);
+  Annotate(text);
+}
+
+void TForm1::Memo1KeySelect() {
+  NoteEarlyInput();
+  Annotate(lines_.SelectedText());
 }
 
 void TForm1::Memo1MouseUp() {
+  NoteEarlyInput();
   std::u16string selected = lines_.SelectedText();
   if (!selected.empty()) {
-    AnnotateAndShow(selected, *this);
+    Annotate(selected);
   } else {
-    AnnotateAndShow(lines_.LineText(lines_.Caret().line), *this);
+    Annotate(lines_.LineText(lines_.Caret().line));
   }
 }
 
@@ -316,15 +333,23 @@ void TForm1::Memo1DblClick() {
 }
 
 void TForm1::Button1Click() {
-  if (AddOrModifyEntry(ToU16(edit1_->text()), ToU16(edit2_->text()))) {
-    edit1_->clear();
-    edit2_->clear();
-  }
+  const std::u16string word = panel1_->Word();
+  const std::u16string transcription = panel1_->Transcription();
+  if (!AddOrModifyEntry(word, transcription)) return;
+  panel1_->ClearFields();
+  panel1_->ConfirmStored(PrepareEntryWord(TrimControl(word)),
+                         TrimControl(transcription));
+  Annotate(std::u16string(shown_text_));
 }
 
 void TForm1::LinkLabel1LinkClick(const QString& link) {
-  // Whether a browser could open it is not reported.
-  QDesktopServices::openUrl(QUrl(link));
+  const QUrl url(link);
+  if (url.isLocalFile() && !QFileInfo::exists(url.toLocalFile())) {
+    throw Error(QString::fromUtf8("找不到帮助文件 \"%1\"")
+                    .arg(url.toLocalFile())
+                    .toStdString());
+  }
+  help_->Open(url);
 }
 
 void TForm1::RunCommand(Command command) {
@@ -345,9 +370,43 @@ void TForm1::RunCommand(Command command) {
   });
 }
 
-void TForm1::CreateDataExecute() { CreateData(*this, *this); }
+void TForm1::CreateDataExecute() {
+  const BusyCursor busy;
+  if (!CreateData(*this, *this).imported) {
+    ReportMissingList(kCreateDataListFileName);
+    return;
+  }
+  // The rebuilt file is the dictionary now: the window works with it from
+  // here on (edits not saved before were replaced with the rest), and a
+  // close has nothing left to save over it.
+  Dictionary = LoadStartupDictionary();
+  DictionaryModified = false;
+  ShowNotationSymbols();
+}
 
-void TForm1::AppDataExecute() { AppData(*this, *this); }
+void TForm1::ShowNotationSymbols() {
+  panel1_->Palette()->SetSymbols(
+      NotationSymbols(DetectNotation(Dictionary.get())));
+}
+
+void TForm1::AppDataExecute() {
+  const BusyCursor busy;
+  if (!AppData(*this, *this).imported) {
+    ReportMissingList(kAppDataListFileName);
+    return;
+  }
+  // The whole dictionary, edits before the merge included, is on disk now.
+  DictionaryModified = false;
+}
+
+void TForm1::ReportMissingList(const char* list_file) {
+  std::error_code error;
+  const std::filesystem::path folder = std::filesystem::current_path(error);
+  dialogs_->ShowMessage(
+      QString::fromUtf8("找不到词表文件 \"%1\", 没有导入任何内容。\n"
+                        "它应在文件夹 \"%2\" 中。")
+          .arg(QString::fromUtf8(list_file), FromPath(folder)));
+}
 
 void TForm1::ToJsonExecute() { ExportJson(*this, *this); }
 
@@ -361,15 +420,11 @@ void TForm1::SetDefaultCursor() {
   }
 }
 
-void TForm1::ClearEditFields() {
-  edit1_->clear();
-  edit2_->clear();
-}
+void TForm1::ClearEditFields() { panel1_->ClearFields(); }
 
 void TForm1::SetEditFields(std::u16string_view word,
                            std::u16string_view transcription) {
-  edit1_->setText(FromU16(word));
-  edit2_->setText(FromU16(transcription));
+  panel1_->SetFields(word, transcription);
 }
 
 void TForm1::ShowStatus(std::u16string_view fragment) {

@@ -3,6 +3,7 @@
 #include <QWidget>
 #include <functional>
 #include <memory>
+#include <string>
 #include <string_view>
 
 #include "annotation/annotation_view.h"
@@ -12,14 +13,12 @@
 #include "window/shortcuts.h"
 #include "window/t_memo.h"
 
-class QFrame;
-class QLabel;
-class QLineEdit;
-class QPushButton;
 class QSplitter;
 
 namespace orvane {
 
+class EntryBar;
+class HelpOpener;
 class PageView;
 
 // The window's title.
@@ -52,13 +51,16 @@ class TForm1 final : public QWidget,
                   QWidget* parent = nullptr);
   ~TForm1() override;
 
-  // Start-up before the window is shown: sets the title, loads "Dict.dat",
-  // switches the missing-word log on when "err.txt" exists, puts the page
-  // into the view, sets the help link and empties the entry fields. Returns
-  // false when the program must end instead of showing the window: the
-  // dictionary file is missing (after the message "数据文件丢失!"), damaged,
-  // or any step failed (after its error box). Closing the window then runs
-  // none of the closing steps.
+  // Start-up before the window is shown: sets the title, starts loading the
+  // page into the view, loads "Dict.dat" (LoadDictionaryAtStart: a damaged
+  // file may be exchanged for the bundled dictionary), switches the
+  // missing-word log on when "err.txt" exists, sets the help link, empties
+  // the entry fields and puts the text of "Tmp.txt" into the editor, so the
+  // window shows it from its first frame (an unreadable "Tmp.txt" is
+  // reported and the editor keeps its text). Returns false when the program
+  // must end instead of showing the window: no usable dictionary, or a step
+  // failed (after its box). Closing the window then runs none of the
+  // closing steps.
   bool FormCreate();
 
   // The editor's text, its lines and its selection as the handlers see them.
@@ -71,23 +73,65 @@ class TForm1 final : public QWidget,
  protected:
   void showEvent(QShowEvent* event) override;
   void closeEvent(QCloseEvent* event) override;
-  void resizeEvent(QResizeEvent* event) override;
 
  private:
+  // Building the window, one part at a time, in the order of alignment.
   void BuildControls();
+  void BuildView();
+  void BuildEditor();
+  void BuildSplitter();
+  void BuildBar();
+  void LayOutControls();
+  void SetTabOrder();
+  void ConnectHandlers();
 
+  // Puts the text of "Tmp.txt" into the editor, when there is one.
+  void RestoreEditorText();
+  // The window is shown: brings it to the front with the focus, once.
   void FormShow();
-  void FormClose();
+  // The window is closing: asks to save a changed dictionary (saving with
+  // the busy cursor), merges the missing words into "Err.txt" and keeps the
+  // editor's text in "Tmp.txt", asking what to do when that fails. False
+  // when the user chose to keep the window open.
+  bool FormClose();
+  // The page is ready: annotates the first line, unless the user has worked
+  // in the editor already (that annotation is shown then).
   void WebBrowser1DocumentComplete();
+  // The editor's text changed: annotates the caret's line.
   void Memo1Change();
+  // A key is about to act on the editor: an arrow annotates where the caret
+  // will land.
   void Memo1KeyDown(int key);
+  // A key has selected text in the editor: annotates the selection.
+  void Memo1KeySelect();
+  // A mouse button was released in the editor: annotates the selection, or
+  // else the caret's line.
   void Memo1MouseUp();
+  // A double-click in the editor: selects the whole text, or its first 200
+  // lines.
   void Memo1DblClick();
+  // The add-or-modify button (or Enter in a field): stores the fields' entry
+  // in the dictionary, confirms it and redraws the view with it.
   void Button1Click();
+  // The help link: opens the page in a browser, else in a window of ours.
   void LinkLabel1LinkClick(const QString& link);
+  // A command shortcut: runs the command's handler.
   void RunCommand(Command command);
+  // Ctrl+Shift+Alt+F12: rebuilds "Dict.dat" from "Dict.txt" and works with
+  // the rebuilt dictionary from then on.
   void CreateDataExecute();
+  // Ctrl+Shift+Alt+=: merges "Add.txt" into the dictionary and saves it.
   void AppDataExecute();
+  // The palette offers the symbols of the loaded dictionary's notation.
+  void ShowNotationSymbols();
+  // After an import found no word list: says which file is missing where.
+  void ReportMissingList(const char* list_file);
+
+  // Hands `text` to AnnotateAndShow and keeps it as the view's text.
+  void Annotate(std::u16string_view text);
+  // Notes that the user worked in the editor before the page was ready.
+  void NoteEarlyInput();
+  // Ctrl+Shift+Alt+J: writes the dictionary to "Json.txt".
   void ToJsonExecute();
 
   // AnnotationView
@@ -105,14 +149,14 @@ class TForm1 final : public QWidget,
   PageView* web_browser1_ = nullptr;
   QSplitter* splitter1_ = nullptr;
   TMemo* memo1_ = nullptr;
-  QFrame* panel1_ = nullptr;
-  QLineEdit* edit1_ = nullptr;
-  QLineEdit* edit2_ = nullptr;
-  QPushButton* button1_ = nullptr;
-  QLabel* link_label1_ = nullptr;
+  EntryBar* panel1_ = nullptr;
+  HelpOpener* help_ = nullptr;
   MemoLines lines_{nullptr};
+  std::u16string shown_text_;  // what the view shows annotated
   bool started_ = false;
   bool shown_ = false;
+  bool text_restored_ = true;  // false after an unreadable "Tmp.txt"
+  bool input_before_ready_ = false;
 };
 
 }  // namespace orvane

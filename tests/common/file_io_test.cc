@@ -4,7 +4,7 @@
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
-#include <cerrno>
+#include <chrono>
 #include <filesystem>
 
 #include "common/error.h"
@@ -92,8 +92,8 @@ TEST(StagedFileTest, FailedCommitNamesTheFileAndRemovesTheStagedOne) {
 
 // Both ways of moving must refuse to replace anything.
 class MoveFileTest
-    : public ::testing::TestWithParam<int (*)(const std::filesystem::path&,
-                                              const std::filesystem::path&)> {};
+    : public ::testing::TestWithParam<std::error_code (*)(
+          const std::filesystem::path&, const std::filesystem::path&)> {};
 
 TEST_P(MoveFileTest, MovesToAFreeNameOnlyAndNeverReplaces) {
   const auto move = GetParam();
@@ -102,22 +102,93 @@ TEST_P(MoveFileTest, MovesToAFreeNameOnlyAndNeverReplaces) {
   WriteBytes("taken", "other");
   std::filesystem::create_directory("taken-dir");
 
-  EXPECT_EQ(move("from", "taken"), EEXIST);
-  EXPECT_EQ(move("from", "taken-dir"), EEXIST);
+  EXPECT_EQ(move("from", "taken"), std::errc::file_exists);
+  EXPECT_EQ(move("from", "taken-dir"), std::errc::file_exists);
   EXPECT_EQ(ReadBytes("from"), "data");
   EXPECT_EQ(ReadBytes("taken"), "other");
 
-  EXPECT_EQ(move("from", "free"), 0);
+  EXPECT_EQ(move("from", "free"), std::error_code());
   EXPECT_FALSE(std::filesystem::exists("from"));
   EXPECT_EQ(ReadBytes("free"), "data");
-  EXPECT_EQ(move("from", "elsewhere"), ENOENT);
+  EXPECT_EQ(move("from", "elsewhere"), std::errc::no_such_file_or_directory);
   EXPECT_EQ(Listing(),
             (std::vector<std::string>{"free", "taken", "taken-dir"}));
 }
 
 INSTANTIATE_TEST_SUITE_P(RenameAndLink, MoveFileTest,
-                         ::testing::Values(&MoveFileNoReplace,
-                                           &MoveFileByLink));
+                         ::testing::Values(&platform::RenameNoReplace,
+                                           &platform::RenameByLink));
+
+// What a write cut short by a kill leaves: its staged file. Only old ones
+// that no running write holds are removed, and nothing else.
+TEST(RemoveStaleStagedFilesTest, RemovesOldLeftoversOfTheTargetOnly) {
+  struct Case {
+    const char* name;
+    bool old;
+    bool removed;
+  };
+  const Case cases[] = {
+      {".Dict.dat.AbC123", true, true},
+      {".dict.DAT.x0y9Z1", true, true},    // the target named in another case
+      {".Dict.dat.AbC123", false, false},  // may be a write under way
+      {".Dict.dat.lock", true, false},
+      {".Dict.dat.AbC12", true, false},
+      {".Dict.dat.AbC1234", true, false},
+      {".Dict.dat.AbC-23", true, false},
+      {"Dict.dat.AbC123", true, false},
+      {".Tmp.txt.AbC123", true, false},  // another target's
+      {"2403151430.dat", true, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.name) + (c.old ? ", old" : ", new"));
+    ScopedWorkingDirectory dir;
+    WriteBytes("Dict.dat", "dictionary");
+    WriteBytes(c.name, "staged");
+    if (c.old) {
+      std::filesystem::last_write_time(
+          c.name, std::filesystem::file_time_type::clock::now() -
+                      kStaleStagedFileAge - std::chrono::minutes(1));
+    }
+    EXPECT_EQ(RemoveStaleStagedFiles("Dict.dat"), c.removed ? 1u : 0u);
+    EXPECT_EQ(std::filesystem::exists(c.name), !c.removed);
+    EXPECT_EQ(ReadBytes("Dict.dat"), "dictionary");
+  }
+}
+
+// "Dict.dat" as a symbolic link to "real/Dict.dat", which holds `bytes`.
+void LinkToRealFile(std::string_view bytes) {
+  std::filesystem::create_directory("real");
+  WriteBytes("real/Dict.dat", bytes);
+  std::filesystem::create_symlink("real/Dict.dat", "Dict.dat");
+}
+
+TEST(RemoveStaleStagedFilesTest, LeavesTheFileOfARunningWrite) {
+  ScopedWorkingDirectory dir;
+  LinkToRealFile("old");
+  WriteBytes("real/.Dict.dat.AbC123", "left behind");
+  {
+    StagedFile running("Dict.dat", "new");
+    EXPECT_EQ(RemoveStaleStagedFiles("Dict.dat", std::chrono::seconds(0)), 1u);
+    EXPECT_EQ(Listing("real").size(), 2u) << "the running write's file";
+    running.Commit();
+  }
+  EXPECT_EQ(Listing("real"), std::vector<std::string>{"Dict.dat"});
+  EXPECT_EQ(ReadBytes("Dict.dat"), "new");
+}
+
+TEST(FileUpdateLockTest, LocksBesideTheRealFileWhileHeld) {
+  ScopedWorkingDirectory dir;
+  LinkToRealFile("");
+  {
+    const FileUpdateLock lock("Dict.dat");
+    EXPECT_TRUE(lock.held());
+    EXPECT_TRUE(std::filesystem::exists("real/.Dict.dat.lock"));
+  }
+  EXPECT_EQ(Listing("real"), std::vector<std::string>{"Dict.dat"});
+  // Where no lock file can be made, the update goes on unlocked.
+  const FileUpdateLock unlocked("missing/Dict.dat");
+  EXPECT_FALSE(unlocked.held());
+}
 
 TEST(FileExistsTest, DirectoriesDoNotCount) {
   ScopedWorkingDirectory dir;

@@ -3,6 +3,9 @@
 #include <gtest/gtest.h>
 #include <zlib.h>
 
+#include <fstream>
+#include <string>
+
 #include "common/error.h"
 
 namespace orvane {
@@ -33,14 +36,70 @@ std::string UnpackError(std::string buffer) {
   return "no error";
 }
 
-TEST(PackStreamTest, WritesLengthThenLevelNineZlibStream) {
+TEST(PackStreamZlibTest, WritesLengthThenLevelNineZlibStream) {
   ASSERT_EQ(kExampleText.size(), 18u);
   std::string buffer = kExampleText;
-  PackStream(buffer);
+  PackStreamZlib(buffer);
   EXPECT_EQ(buffer.substr(0, 6), "\x12\0\0\0\x78\xDA"s);
   EXPECT_EQ(buffer, Packed(18, kExampleText, 9));
   UnpackStream(buffer);
   EXPECT_EQ(buffer, kExampleText);
+}
+
+// The head of the bundled word list as the dictionary's compact JSON text
+// would hold it: the kind of text the dictionary file packs.
+std::string DictionaryLikeText(size_t lines) {
+  std::ifstream list(ORVANE_BUNDLED_WORD_LIST, std::ios::binary);
+  std::string text = "{", line;
+  for (size_t i = 0; i < lines && std::getline(list, line); ++i) {
+    const size_t eq = line.find('=');
+    if (eq == std::string::npos) continue;
+    text += "\"" + line.substr(0, eq) + "\":\"" + line.substr(eq + 1) + "\",";
+  }
+  return text + "}";
+}
+
+// Whatever packs it, the file is one zlib stream that zlib itself reads,
+// marked 78 DA, after the same length field, and no larger than zlib's at
+// level 9.
+TEST(PackStreamTest, WritesLengthThenAZlibStreamNoLargerThanLevelNine) {
+  std::string all_bytes;
+  for (int i = 0; i < 256 * 4; ++i) all_bytes += static_cast<char>(i * 7);
+  struct Case {
+    std::string name, text;
+  };
+  const Case cases[] = {
+      {"one byte", "a"},
+      {"example", kExampleText},
+      {"every byte value", all_bytes},
+      {"dictionary text", DictionaryLikeText(20000)},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    std::string packed = c.text;
+    PackStream(packed);
+    const auto n = static_cast<uint32_t>(c.text.size());
+    EXPECT_EQ(
+        packed.substr(0, 6),
+        (std::string{static_cast<char>(n), static_cast<char>(n >> 8),
+                     static_cast<char>(n >> 16), static_cast<char>(n >> 24)} +
+         "\x78\xDA"));
+    std::string zlib_packed = c.text;
+    PackStreamZlib(zlib_packed);
+    if (c.text.size() > 1000) {
+      EXPECT_LE(packed.size(), zlib_packed.size());
+    }
+
+    std::string text(c.text.size(), '\0');
+    uLongf text_size = text.size();
+    ASSERT_EQ(uncompress(reinterpret_cast<Bytef*>(text.data()), &text_size,
+                         reinterpret_cast<const Bytef*>(packed.data() + 4),
+                         packed.size() - 4),
+              Z_OK);
+    EXPECT_EQ(text, c.text);
+    UnpackStream(packed);
+    EXPECT_EQ(packed, c.text);
+  }
 }
 
 TEST(PackStreamTest, EmptyBuffersStayEmpty) {

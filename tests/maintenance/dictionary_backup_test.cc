@@ -106,6 +106,34 @@ TEST(ReplaceDictionaryFileTest, KeepsThePreviousFileUnderTheFirstFreeName) {
   }
 }
 
+// The backup is the previous file itself under a second name: "Dict.dat"
+// is never renamed away, so no moment passes without it.
+TEST(ReplaceDictionaryFileTest, TheBackupIsThePreviousFileItself) {
+  ScopedWorkingDirectory dir;
+  WriteBytes("Dict.dat", "previous");
+  platform::FileStamp previous, backup;
+  ASSERT_FALSE(platform::StampFile("Dict.dat", previous));
+  ReplaceDictionaryFile(OneEntryTree(u"cat", u"kat"), FixedTime);
+  ASSERT_FALSE(platform::StampFile("2403151430.dat", backup));
+  EXPECT_EQ(backup, previous);
+}
+
+// Where the file system has no hard links the backup is a copy, made as
+// carefully: staged, then renamed to a name that is still free.
+TEST(KeepBackupTest, CopiesToTheFirstFreeNameWhenAskedTo) {
+  ScopedWorkingDirectory dir;
+  WriteBytes("Dict.dat", "previous");
+  WriteBytes("2403151430.dat", "earlier backup");
+  EXPECT_EQ(KeepBackup("Dict.dat", FixedTime(), BackupMethod::kCopy),
+            "2403151430-2.dat");
+  EXPECT_EQ(ReadBytes("2403151430-2.dat"), "previous");
+  EXPECT_EQ(ReadBytes("2403151430.dat"), "earlier backup");
+  EXPECT_EQ(ReadBytes("Dict.dat"), "previous");
+  EXPECT_EQ(Listing(), (std::vector<std::string>{
+                           "2403151430-2.dat", "2403151430.dat", "Dict.dat"}));
+  EXPECT_EQ(KeepBackup("missing.dat", FixedTime(), BackupMethod::kCopy), "");
+}
+
 TEST(ReplaceDictionaryFileTest, FollowsASymbolicLinkAndKeepsTheBackupBesideIt) {
   ScopedWorkingDirectory dir;
   std::filesystem::create_directory("real");
@@ -190,7 +218,8 @@ TEST(ReplaceDictionaryFileTest, AFailedMoveAsideStopsBeforeTheFileIsReplaced) {
   EXPECT_FALSE(std::filesystem::exists("moved/2403151430.dat"));
 }
 
-TEST(ReplaceDictionaryFileTest, AFailedFinalRenameMovesThePreviousFileBack) {
+TEST(ReplaceDictionaryFileTest,
+     AFailedFinalRenameKeepsThePreviousFileAndNoNewBackup) {
   ScopedWorkingDirectory dir;
   WriteBytes("Dict.dat", "previous");
   WriteBytes("2403151430.dat", "earlier backup");
@@ -213,6 +242,46 @@ TEST(ReplaceDictionaryFileTest, AFailedFinalRenameMovesThePreviousFileBack) {
   EXPECT_EQ(ReadBytes("2403151430.dat"), "earlier backup");
   EXPECT_EQ(Listing(),
             (std::vector<std::string>{"2403151430.dat", "Dict.dat"}));
+}
+
+// "Dict.dat" lost while a backup exists: the message at start names the
+// newest backup, so the user knows what to put back.
+TEST(MissingDictionaryMessageTest, NamesTheNewestBackup) {
+  struct Case {
+    std::vector<std::string> files;
+    std::vector<std::string> folders;
+    std::string newest;  // empty: no backup
+  };
+  const Case cases[] = {
+      {{}, {}, ""},
+      {{"Dict.txt", "2403151430.txt", "240315143.dat", "2403151430-1.dat",
+        "2403151430-02.dat", "x403151430.dat"},
+       {},
+       ""},
+      {{"2403151430.dat", "2403151429.dat", "2303151431.dat"},
+       {},
+       "2403151430.dat"},
+      {{"2403151430.dat", "2403151430-2.dat", "2403151430-10.dat"},
+       {},
+       "2403151430-10.dat"},
+      {{"2403151430.dat"}, {"2403151431.dat"}, "2403151430.dat"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.newest);
+    ScopedWorkingDirectory dir;
+    for (const std::string& name : c.files) WriteBytes(name, "");
+    for (const std::string& name : c.folders) {
+      std::filesystem::create_directory(name);
+    }
+    EXPECT_EQ(NewestBackup(), c.newest.empty() ? "" : "./" + c.newest);
+    const std::string expected =
+        c.newest.empty()
+            ? "数据文件丢失!"
+            : "数据文件丢失! The newest backup of the dictionary is \"" +
+                  FullFileName(c.newest) +
+                  "\": rename or copy it to \"Dict.dat\" to use it.";
+    EXPECT_EQ(MissingDictionaryMessage(), expected);
+  }
 }
 
 }  // namespace

@@ -154,6 +154,48 @@ TEST_F(ImportCommandTest, AppDataMergesIntoTheDictionaryAndWritesItAll) {
   EXPECT_TRUE(DictionaryModified) << "the question at exit must stay";
 }
 
+// A merge that brings nothing new used to make a backup equal to the file
+// every time. With unsaved single-entry edits in Dictionary the file
+// changes, so it is written as before.
+TEST_F(ImportCommandTest, AppDataThatChangesNothingWritesNothing) {
+  struct Case {
+    const char* name;
+    const char* list;
+    bool edited;
+    bool unchanged;
+  };
+  const Case cases[] = {
+      {"every line already there", "cat=kat\r\nA=ei\r\n", false, true},
+      {"no usable line", "no equals sign\r\n=kat\r\n", false, true},
+      {"a changed transcription", "cat=kæt\r\n", false, false},
+      {"a new word", "dog=dɒg\r\n", false, false},
+      {"nothing new, but an unsaved edit", "cat=kat\r\n", true, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    ScopedWorkingDirectory dir;
+    window_.log.clear();
+    Dictionary = std::make_unique<JsonValue>(JsonValue::Object());
+    PathPut(*Dictionary, u"_03.c.cat", u"kat");
+    PathPut(*Dictionary, u"_01.A", u"ei");
+    SaveDictionaryFile(*Dictionary);
+    const std::string before = ReadBytes("Dict.dat");
+    if (c.edited) PathPut(*Dictionary, u"_03.o.owl", u"aʊl");
+    WriteBytes("Add.txt", c.list);
+
+    const ImportOutcome outcome = AppData(window_, window_, FixedTime);
+    EXPECT_EQ(window_.log, kCompletedLog);
+    EXPECT_TRUE(outcome.imported);
+    EXPECT_EQ(outcome.unchanged, c.unchanged);
+    EXPECT_EQ(std::filesystem::exists("2403151430.dat"), !c.unchanged);
+    EXPECT_EQ(outcome.backup, c.unchanged ? "" : "2403151430.dat");
+    if (c.unchanged) {
+      EXPECT_EQ(ReadBytes("Dict.dat"), before);
+    }
+    EXPECT_EQ(DictionaryFileText(), CompactJson(*Dictionary));
+  }
+}
+
 TEST_F(ImportCommandTest, AMissingListDoesNothingAtAll) {
   Dictionary = std::make_unique<JsonValue>(JsonValue::Object());
   WriteBytes("Dict.dat", "previous");

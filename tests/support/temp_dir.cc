@@ -1,5 +1,6 @@
 #include "support/temp_dir.h"
 
+#include <fcntl.h>
 #include <gtest/gtest.h>
 #include <poll.h>
 #include <spawn.h>
@@ -73,8 +74,11 @@ ProgramResult RunProgram(const std::filesystem::path& program,
   // A program that exits without reading all its input must not take the
   // test down with SIGPIPE.
   std::signal(SIGPIPE, SIG_IGN);
+  // Close-on-exec, so that a program started from another thread at the
+  // same time does not inherit these pipes and keep them open.
   int in_pipe[2], out_pipe[2], err_pipe[2];
-  if (pipe(in_pipe) != 0 || pipe(out_pipe) != 0 || pipe(err_pipe) != 0) {
+  if (pipe2(in_pipe, O_CLOEXEC) != 0 || pipe2(out_pipe, O_CLOEXEC) != 0 ||
+      pipe2(err_pipe, O_CLOEXEC) != 0) {
     ADD_FAILURE() << "pipe failed";
     return result;
   }

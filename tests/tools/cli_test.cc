@@ -5,23 +5,20 @@
 #include <stdlib.h>
 #include <zlib.h>
 
+#include "annotation/page.h"
 #include "guesser/spelling_to_sound.h"
 #include "support/temp_dir.h"
+#include "tools/cli_runner.h"
 
 namespace orvane {
 namespace {
 
+using ::orvane::testing::Cli;
 using ::orvane::testing::Listing;
 using ::orvane::testing::ProgramResult;
 using ::orvane::testing::ReadBytes;
-using ::orvane::testing::RunProgram;
 using ::orvane::testing::ScopedWorkingDirectory;
 using ::orvane::testing::WriteBytes;
-
-ProgramResult Cli(const std::vector<std::string>& args,
-                  std::string_view input = {}) {
-  return RunProgram(ORVANE_CLI_PATH, args, input);
-}
 
 // A "Dict.dat" as another program writes it: its own member order, its own
 // compression level, the exact layout.
@@ -256,7 +253,17 @@ TEST(CliAnnotateTest, PagePutsTheFragmentIntoTheReturnElement) {
   EXPECT_THAT(result.out, ::testing::EndsWith(
                               std::string("<div id=\"return\">") + kBoneRuby +
                               "</div>\r\n</body>\r\n</html>\r\n"));
-  EXPECT_EQ(result.out.size(), 672 + std::string(kBoneRuby).size());
+  EXPECT_EQ(result.out.size(),
+            PageBytes().size() + std::string(kBoneRuby).size());
+  // The classic page unless --readable (or --guess) asks for the other.
+  EXPECT_EQ(result.out, PageWithFragment(u"", PageStyle::kClassic)
+                            .insert(PageBytes().find("</div>"), kBoneRuby));
+  const ProgramResult readable =
+      Cli({"annotate", "--page", "--readable"}, "bone");
+  EXPECT_EQ(
+      readable.out,
+      PageWithFragment(u"", PageStyle::kReadable)
+          .insert(PageBytes(PageStyle::kReadable).find("</div>"), kBoneRuby));
 }
 
 TEST(CliAnnotateTest, MergesMissingWordsWhenTheLogIsOn) {

@@ -4,24 +4,33 @@
 #include <unistd.h>
 
 #include <QApplication>
-#include <QDesktopServices>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
+#include <QMessageBox>
+#include <QPainter>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QSettings>
 #include <QSignalSpy>
 #include <QSplitter>
+#include <QStandardPaths>
 #include <QTest>
 #include <QTextBlock>
 #include <QTextLayout>
 #include <QTimer>
+#include <QToolButton>
 #include <QUrl>
+#include <QWebEngineView>
+#include <algorithm>
+#include <cmath>
 #include <filesystem>
+#include <map>
 #include <memory>
 #include <string>
 
 #include "annotation/annotate.h"
+#include "annotation/ruby_markup.h"
 #include "annotation/transcription_lookup.h"
 #include "common/text_file.h"
 #include "dictionary/dictionary.h"
@@ -31,12 +40,16 @@
 #include "window/dialogs.h"
 #include "window/fonts.h"
 #include "window/help_page.h"
+#include "window/help_window.h"
+#include "window/ipa_palette.h"
 #include "window/page_view.h"
 #include "window/shortcuts.h"
+#include "window/translations.h"
 #include "window/unit1.h"
 #include "window_test_support.h"
 
 Q_DECLARE_METATYPE(orvane::Command)
+Q_DECLARE_METATYPE(orvane::FailedSaveChoice)
 
 namespace orvane::testing {
 namespace {
@@ -45,17 +58,6 @@ namespace {
 const std::vector<std::u16string> kTestDictionary = {
     u"the=ðə",  u"cat=kæt",    u"sat=sæt",     u"on=ɑn",    u"mat=mæt",
     u"dog=dɔɡ", u"quick=kwɪk", u"brown=braʊn", u"fox=fɑks", u"welcome=ˈwɛlkəm",
-};
-
-// Receives the addresses the window hands to the desktop.
-class UrlCatcher final : public QObject {
-  Q_OBJECT
-
- public slots:
-  void Open(const QUrl& url) { urls << url; }
-
- public:
-  QList<QUrl> urls;
 };
 
 class Form1Test : public QObject {
@@ -138,11 +140,22 @@ class Form1Test : public QObject {
 
   std::u16string EditorSelection() { return form_->Lines().SelectedText(); }
 
+  // The bundled dictionary where ORVANE_SHARE points (init): one entry.
+  static void WriteBundledDictionary() {
+    std::filesystem::create_directory("share");
+    JsonValue tree = JsonValue::Object();
+    StoreWordList({u"yak=jæk"}, tree);
+    SaveDictionaryFile(tree, "share/Dict.dat");
+  }
+
  private slots:
   void init() {
     Dictionary.reset();
     DictionaryModified = false;
     directory_ = std::make_unique<ScopedWorkingDirectory>();
+    QSettings().clear();
+    // No bundled dictionary unless a test writes one there.
+    qputenv("ORVANE_SHARE", QDir::current().filePath("share").toLocal8Bit());
     WriteDictionaryFile(kTestDictionary);
   }
   void cleanup() {
@@ -230,10 +243,7 @@ class Form1Test : public QObject {
   void JsStringLiteralEscapes() {
     QFETCH(QString, text);
     QFETCH(QString, literal);
-    QCOMPARE(JsStringLiteral(std::u16string_view(
-                 reinterpret_cast<const char16_t*>(text.utf16()),
-                 static_cast<size_t>(text.size()))),
-             literal);
+    QCOMPARE(JsStringLiteral(ToU16(text)), literal);
   }
 
   void StartUpRestoresTmpTxtAndAnnotatesFirstLine_data() {
@@ -272,7 +282,7 @@ class Form1Test : public QObject {
 
     StartForm();
     QCOMPARE(form_->windowTitle(), QString::fromUtf8(kWindowTitle));
-    QCOMPARE(Q(form_->Lines().Text()), editor_text);
+    QCOMPARE(ToQString(form_->Lines().Text()), editor_text);
     QCOMPARE(Shown(), Expected(first_line.toStdU16String()));
     QCOMPARE(Edit("Edit1")->text(), word);
     QVERIFY(dialogs_->boxes.empty());
@@ -294,51 +304,96 @@ class Form1Test : public QObject {
     QCOMPARE(Shown(), Expected(first.toStdU16String()));
   }
 
+  // Without a usable "Dict.dat" the program ends after one box, unless the
+  // user takes the bundled dictionary; the file is left as it was.
   void StartUpWithoutUsableDictionaryEnds_data() {
     QTest::addColumn<bool>("has_dict");
     QTest::addColumn<QByteArray>("dict_bytes");
+    QTest::addColumn<bool>("bundled");
     QTest::addColumn<int>("kind");
-    QTest::addColumn<QString>("text_begins");
-    QTest::newRow("missing") << false << QByteArray() << int(ShownBox::kMessage)
-                             << QString::fromUtf8("数据文件丢失!");
-    QTest::newRow("damaged") << true << QByteArray("\x10\0\0\0garbage", 11)
-                             << int(ShownBox::kError) << "";
-    QTest::newRow("empty, no dictionary")
-        << true << QByteArray() << int(ShownBox::kError)
-        << "Dictionary file \"";
+    QTest::addColumn<QStringList>("text_holds");
+    const QString named = QString::fromUtf8("词典文件 \"") +
+                          QDir::current().filePath("Dict.dat") + "\"";
+    const QByteArray damaged("\x10\0\0\0garbage", 11);
+    QTest::newRow("missing")
+        << false << QByteArray() << false << int(ShownBox::kMessage)
+        << QStringList{QString::fromUtf8("数据文件丢失!")};
+    QTest::newRow("damaged, no bundled dictionary")
+        << true << damaged << false << int(ShownBox::kError)
+        << QStringList{"Dict.dat\"", "data error",
+                       QString::fromUtf8("找不到程序自带的词典")};
+    QTest::newRow("empty, no bundled dictionary")
+        << true << QByteArray() << false << int(ShownBox::kError)
+        << QStringList{"Dict.dat\"", "holds no dictionary"};
+    QTest::newRow("damaged, bundled dictionary refused")
+        << true << damaged << true << int(ShownBox::kQuestion)
+        << QStringList{"Dict.dat\"", "data error",
+                       QString::fromUtf8("自带的词典")};
   }
   void StartUpWithoutUsableDictionaryEnds() {
     QFETCH(bool, has_dict);
     QFETCH(QByteArray, dict_bytes);
+    QFETCH(bool, bundled);
     QFETCH(int, kind);
-    QFETCH(QString, text_begins);
+    QFETCH(QStringList, text_holds);
+    if (bundled) WriteBundledDictionary();
     std::filesystem::remove(kDictionaryFileName);
     if (has_dict) WriteBytes(kDictionaryFileName, dict_bytes.toStdString());
     WriteBytes(kEditorTextFileName, "kept as it was");
     WriteBytes("err.txt", "");
+    const QStringList listing = QDir::current().entryList(QDir::Files);
 
-    QVERIFY(!CreateForm());
+    auto dialogs = std::make_unique<RecordingDialogs>();
+    dialogs->answers = {false};
+    dialogs_ = dialogs.get();
+    form_ = std::make_unique<TForm1>(std::move(dialogs));
+    QVERIFY(!form_->FormCreate());
     QCOMPARE(dialogs_->boxes.size(), size_t{1});
     QCOMPARE(int(dialogs_->boxes[0].kind), kind);
-    QVERIFY2(dialogs_->boxes[0].text.startsWith(text_begins),
-             qPrintable(dialogs_->boxes[0].text));
+    for (const QString& part : text_holds) {
+      QVERIFY2(dialogs_->boxes[0].text.contains(part),
+               qPrintable(dialogs_->boxes[0].text));
+    }
     QVERIFY(!Dictionary);
     // The program ends here; nothing of the closing steps may run.
     QVERIFY(form_->close());
     form_.reset();
     QCOMPARE(ReadBytes(kEditorTextFileName), std::string("kept as it was"));
     QCOMPARE(ReadBytes("err.txt"), std::string());
+    QCOMPARE(QDir::current().entryList(QDir::Files), listing);
+    if (has_dict) {
+      QCOMPARE(ReadBytes(kDictionaryFileName), dict_bytes.toStdString());
+    }
+  }
+
+  void DamagedDictionaryGivesWayToTheBundledOne() {
+    WriteBundledDictionary();
+    const std::string damaged("\x10\0\0\0garbage", 11);
+    WriteBytes(kDictionaryFileName, damaged);
+    QVERIFY(CreateForm());
+    QCOMPARE(dialogs_->boxes.size(), size_t{2});
+    QCOMPARE(int(dialogs_->boxes[0].kind), int(ShownBox::kQuestion));
+    QCOMPARE(int(dialogs_->boxes[1].kind), int(ShownBox::kMessage));
+    const QStringList backups =
+        QDir::current().entryList({"??????????.dat"}, QDir::Files);
+    QCOMPARE(backups.size(), 1);
+    QCOMPARE(ReadBytes(backups[0].toStdString()), damaged);
+    QVERIFY2(dialogs_->boxes[1].text.contains(backups[0]),
+             qPrintable(dialogs_->boxes[1].text));
+    QCOMPARE(ToQString(LookupTranscription(u"yak")), QString::fromUtf8("jæk"));
+    QCOMPARE(ReadBytes(kDictionaryFileName), ReadBytes("share/Dict.dat"));
   }
 
   void UnreadableTmpTxtIsReportedAndAnnotatesNothing() {
     std::filesystem::create_directory(kEditorTextFileName);
     QVERIFY(CreateForm());
     form_->show();
-    QTRY_COMPARE_WITH_TIMEOUT(dialogs_->boxes.size(), size_t{1}, 20000);
+    QTRY_VERIFY_WITH_TIMEOUT(View()->IsPageReady(), 20000);
+    QCOMPARE(dialogs_->boxes.size(), size_t{1});
     QCOMPARE(int(dialogs_->boxes[0].kind), int(ShownBox::kError));
     QVERIFY2(dialogs_->boxes[0].text.startsWith("Cannot open file"),
              qPrintable(dialogs_->boxes[0].text));
-    QCOMPARE(Q(form_->Lines().Text()), QString("Welcome"));
+    QCOMPARE(ToQString(form_->Lines().Text()), QString("Welcome"));
     QCOMPARE(Shown(), QString());
 
     // The window goes on working.
@@ -350,7 +405,8 @@ class Form1Test : public QObject {
     StartForm();
     SetEditorText(u"the cat\r\nsat on", 4);  // "the |cat"
     QTest::keyClicks(Memo(), "fox ");
-    QCOMPARE(Q(form_->Lines().Text()), QString("the fox cat\r\nsat on"));
+    QCOMPARE(ToQString(form_->Lines().Text()),
+             QString("the fox cat\r\nsat on"));
     QCOMPARE(Shown(), Expected(u"the fox cat"));
 
     QTest::keyClick(Memo(), Qt::Key_End);
@@ -365,7 +421,7 @@ class Form1Test : public QObject {
 
     // Shift+Enter starts a paragraph as Enter does.
     QTest::keyClick(Memo(), Qt::Key_Return, Qt::ShiftModifier);
-    QCOMPARE(Q(form_->Lines().Text()),
+    QCOMPARE(ToQString(form_->Lines().Text()),
              QString("the fox cat\r\ndog\r\n\r\nsat on"));
   }
 
@@ -385,8 +441,8 @@ class Form1Test : public QObject {
         << 1 << int(Qt::Key_Left) << none << "" << 0;
     QTest::newRow("Left inside")
         << 5 << int(Qt::Key_Left) << none << "the " << 4;
-    QTest::newRow("Left with Shift")
-        << 5 << int(Qt::Key_Left) << int(Qt::ShiftModifier) << "the " << 4;
+    QTest::newRow("Left with Ctrl, a word at a time")
+        << 5 << int(Qt::Key_Left) << int(Qt::ControlModifier) << "the " << 4;
     QTest::newRow("Left at column 0 of line 1")
         << 8 << int(Qt::Key_Left) << none << "" << 7;
     QTest::newRow("Right inside")
@@ -422,7 +478,38 @@ class Form1Test : public QObject {
     if (position_after >= 0) {
       QCOMPARE(Memo()->textCursor().position(), position_after);
     }
-    QCOMPARE(Q(form_->Lines().Text()), QString("the cat\r\nsat on\r\nthe dog"));
+    QCOMPARE(ToQString(form_->Lines().Text()),
+             QString("the cat\r\nsat on\r\nthe dog"));
+  }
+
+  // A selection made with the keyboard is annotated as a mouse selection
+  // is, after the key's own annotation.
+  void KeyboardSelectionsAnnotate_data() {
+    QTest::addColumn<int>("position");
+    QTest::addColumn<int>("key");
+    QTest::addColumn<int>("modifiers");
+    QTest::addColumn<QString>("selected");
+    const int shift = Qt::ShiftModifier;
+    QTest::newRow("Shift+Left") << 5 << int(Qt::Key_Left) << shift << "c";
+    QTest::newRow("Shift+Down")
+        << 4 << int(Qt::Key_Down) << shift << "cat\r\nsat ";
+    QTest::newRow("Shift+Ctrl+Right")
+        << 0 << int(Qt::Key_Right) << int(shift | Qt::ControlModifier)
+        << "the ";
+    QTest::newRow("Shift+End") << 8 << int(Qt::Key_End) << shift << "sat on";
+    QTest::newRow("Ctrl+A") << 9 << int(Qt::Key_A) << int(Qt::ControlModifier)
+                            << "the cat\r\nsat on\r\nthe dog";
+  }
+  void KeyboardSelectionsAnnotate() {
+    QFETCH(int, position);
+    QFETCH(int, key);
+    QFETCH(int, modifiers);
+    QFETCH(QString, selected);
+    StartForm();
+    SetEditorText(u"the cat\r\nsat on\r\nthe dog", position);
+    QTest::keyClick(Memo(), Qt::Key(key), Qt::KeyboardModifiers(modifiers));
+    QCOMPARE(ToQString(EditorSelection()), selected);
+    QCOMPARE(Shown(), Expected(selected.toStdU16String()));
   }
 
   void ClickAnnotatesLineOrSelection() {
@@ -436,7 +523,7 @@ class Form1Test : public QObject {
     QTest::mouseMove(Memo()->viewport(), PointOf(12));
     QTest::mouseMove(Memo()->viewport(), PointOf(18));
     QTest::mouseRelease(Memo()->viewport(), Qt::LeftButton, {}, PointOf(18));
-    QCOMPARE(Q(EditorSelection()), QString("cat\r\nsat on\r\nthe"));
+    QCOMPARE(ToQString(EditorSelection()), QString("cat\r\nsat on\r\nthe"));
     QCOMPARE(Shown(), Expected(u"cat\r\nsat on\r\nthe"));
 
     // A right-click annotates before its menu opens.
@@ -473,7 +560,7 @@ class Form1Test : public QObject {
 
     DoubleClick(PointOf(5));
     QCOMPARE(EditorSelection().size(), expected.size());
-    QCOMPARE(Q(EditorSelection()), Q(expected));
+    QCOMPARE(ToQString(EditorSelection()), ToQString(expected));
     QCOMPARE(Shown(), Expected(expected));
   }
 
@@ -495,7 +582,7 @@ class Form1Test : public QObject {
     expected += u"\r\n";
     expected += std::u16string(u"on the mat").substr(0, 2 * (wrapped - 1));
     DoubleClick(PointOf(5));
-    QCOMPARE(Q(EditorSelection()), Q(expected));
+    QCOMPARE(ToQString(EditorSelection()), ToQString(expected));
   }
 
   void WrappedParagraphIsSeveralLines() {
@@ -604,12 +691,129 @@ class Form1Test : public QObject {
     QCOMPARE(Edit("Edit1")->text(), QString());
     QCOMPARE(Edit("Edit2")->text(), QString());
     QVERIFY(DictionaryModified);
-    QCOMPARE(Q(LookupTranscription(u"cat")), QString("kat"));
+    QCOMPARE(ToQString(LookupTranscription(u"cat")), QString("kat"));
 
     // A click into the editor looks the words up again.
     QTest::mouseClick(Memo()->viewport(), Qt::LeftButton, {}, PointOf(5));
     QCOMPARE(Shown(), Expected(u"the cat"));
     QVERIFY(Shown().contains("kat"));
+  }
+
+  // Enter in either field stores as the button does; the bar confirms it
+  // and the view shows the text it showed, now with the new entry.
+  void EnterStoresConfirmsAndRedraws_data() {
+    QTest::addColumn<QString>("field");
+    QTest::newRow("Enter in Edit1") << "Edit1";
+    QTest::newRow("Enter in Edit2") << "Edit2";
+    QTest::newRow("the button") << "Button1";
+  }
+  void EnterStoresConfirmsAndRedraws() {
+    QFETCH(QString, field);
+    StartForm();
+    QCOMPARE(Edit("Edit1")->placeholderText(), QString::fromUtf8("单词"));
+    QCOMPARE(Edit("Edit2")->placeholderText(), QString::fromUtf8("音标"));
+    SetEditorText(u"the cow sat\r\non the mat", 5);
+    QCOMPARE(Shown(), Expected(u"the cow sat"));
+    Edit("Edit1")->setText(" Cow ");
+    Edit("Edit2")->setText("kaʊ ");
+    if (field == "Button1") {
+      QTest::mouseClick(form_->findChild<QPushButton*>("Button1"),
+                        Qt::LeftButton);
+    } else {
+      Edit(qPrintable(field))->setFocus();
+      QTest::keyClick(Edit(qPrintable(field)), Qt::Key_Return);
+    }
+    QCOMPARE(ToQString(LookupTranscription(u"cow")), QString::fromUtf8("kaʊ"));
+    QCOMPARE(Edit("Edit1")->text(), QString());
+    QCOMPARE(Edit("Edit2")->text(), QString());
+    QCOMPARE(form_->findChild<QLabel*>("Confirmation")->text(),
+             QString::fromUtf8("已存入词典: cow [kaʊ]"));
+    QCOMPARE(Shown(), Expected(u"the cow sat"));
+    QVERIFY(Shown().contains(QString::fromUtf8("kaʊ")));
+  }
+
+  // Edit2 is as tall as its font needs at every size: the ink of ŋ, ɡ and
+  // ʒ in the field is as tall as the same text drawn without limits.
+  void TranscriptionFieldFitsItsFont_data() {
+    QTest::addColumn<int>("pixels");
+    for (int pixels : {12, 19, 26, 36}) {
+      QTest::newRow(qPrintable(QString::number(pixels))) << pixels;
+    }
+  }
+  void TranscriptionFieldFitsItsFont() {
+    QFETCH(int, pixels);
+    StartForm();
+    QLineEdit* field = Edit("Edit2");
+    field->setFont(PixelFont(kPhoneticFont, pixels));
+    field->setText(QString::fromUtf8("ŋɡʒˌ"));
+    field->setCursorPosition(0);
+    QTRY_VERIFY(field->height() >= field->sizeHint().height());
+
+    auto ink_height = [](const QImage& image) {
+      int top = -1, bottom = -1;
+      for (int y = 0; y < image.height(); ++y) {
+        for (int x = 0; x < image.width(); ++x) {
+          const QColor c = image.pixelColor(x, y);
+          if (c.red() > 150 && c.green() < 100 && c.blue() < 100) {
+            if (top < 0) top = y;
+            bottom = y;
+            break;
+          }
+        }
+      }
+      return top < 0 ? 0 : bottom - top + 1;
+    };
+    QImage free_text(pixels * 8, pixels * 4, QImage::Format_RGB32);
+    free_text.fill(Qt::white);
+    {
+      QPainter painter(&free_text);
+      painter.setFont(field->font());
+      painter.setPen(Qt::red);
+      painter.drawText(pixels, pixels * 2, field->text());
+    }
+    const int in_field = ink_height(field->grab().toImage());
+    QVERIFY(in_field > 0);
+    QVERIFY2(
+        std::abs(in_field - ink_height(free_text)) <= 1,
+        qPrintable(
+            QString("%1 against %2").arg(in_field).arg(ink_height(free_text))));
+  }
+
+  // The palette holds the symbols of the dictionary's notation and puts
+  // the clicked one at Edit2's caret.
+  void PaletteInsertsTheNotationsSymbolsAtTheCaret_data() {
+    QTest::addColumn<bool>("british");
+    QTest::addColumn<QString>("has");
+    QTest::addColumn<QString>("lacks");
+    QTest::newRow("American")
+        << false << QString::fromUtf8("ɚ") << QString::fromUtf8("əʊ");
+    QTest::newRow("British")
+        << true << QString::fromUtf8("əʊ") << QString::fromUtf8("ɚ");
+  }
+  void PaletteInsertsTheNotationsSymbolsAtTheCaret() {
+    QFETCH(bool, british);
+    QFETCH(QString, has);
+    QFETCH(QString, lacks);
+    if (british) {
+      WriteDictionaryFile({u"go=ɡəʊ", u"water=ˈwɔːtə", u"cat=kæt"});
+    }
+    StartForm();
+    auto* palette = form_->findChild<IpaPalette*>("IpaPalette");
+    QStringList symbols;
+    for (QToolButton* button : palette->SymbolButtons()) {
+      symbols << button->text();
+    }
+    QVERIFY2(symbols.contains(has), qPrintable(symbols.join(' ')));
+    QVERIFY2(!symbols.contains(lacks), qPrintable(symbols.join(' ')));
+
+    QLineEdit* field = Edit("Edit2");
+    field->setText("kt");
+    field->setCursorPosition(1);
+    for (QToolButton* button : palette->SymbolButtons()) {
+      if (button->text() == QString::fromUtf8("æ")) button->click();
+    }
+    QCOMPARE(field->text(), QString::fromUtf8("kæt"));
+    QCOMPARE(field->cursorPosition(), 2);
   }
 
   void ButtonWithAnEmptyFieldDoesNothing() {
@@ -656,9 +860,126 @@ class Form1Test : public QObject {
              dictionary_saved);
     QCOMPARE(FindTranscription(*LoadDictionaryFile(), u"cow").empty(),
              !dictionary_saved);
-    QCOMPARE(Q(LoadEditorText(kEditorTextFileName)),
+    QCOMPARE(ToQString(LoadEditorText(kEditorTextFileName)),
              QString("the cat\r\nsat on\r\n"));
     QVERIFY(!std::filesystem::exists("Err.txt"));
+  }
+
+  // Answering Yes takes the question box off the screen and shows the busy
+  // cursor before the dictionary is written.
+  void SaveAtCloseDropsTheBoxAndShowsTheBusyCursor() {
+    form_ = std::make_unique<TForm1>();
+    QVERIFY(form_->FormCreate());
+    form_->show();
+    QTRY_VERIFY_WITH_TIMEOUT(View()->IsPageReady(), 20000);
+    Edit("Edit1")->setText("cow");
+    Edit("Edit2")->setText("kaʊ");
+    QTest::mouseClick(form_->findChild<QPushButton*>("Button1"),
+                      Qt::LeftButton);
+    const std::string before = ReadBytes(kDictionaryFileName);
+
+    // Samples the screen at every turn of any event loop: the box's, and
+    // the one pass the busy cursor makes before the save.
+    struct Sample {
+      bool box, busy, saved;
+    };
+    std::vector<Sample> samples;
+    QTimer sampler;
+    sampler.setInterval(0);
+    connect(&sampler, &QTimer::timeout, [&] {
+      auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+      const QCursor* cursor = QApplication::overrideCursor();
+      samples.push_back({box != nullptr && box->isVisible(),
+                         cursor != nullptr && cursor->shape() == Qt::WaitCursor,
+                         ReadBytes(kDictionaryFileName) != before});
+      if (box != nullptr && box->isVisible()) {
+        box->button(QMessageBox::Yes)->click();
+      }
+    });
+    sampler.start();
+    QVERIFY(form_->close());
+    sampler.stop();
+
+    QVERIFY(ReadBytes(kDictionaryFileName) != before);
+    bool asked = false, busy_before_saving = false;
+    for (const Sample& sample : samples) {
+      asked = asked || sample.box;
+      if (!sample.box && sample.busy && !sample.saved)
+        busy_before_saving = true;
+    }
+    QVERIFY(asked);
+    QVERIFY(busy_before_saving);
+    QCOMPARE(QApplication::overrideCursor(), nullptr);
+  }
+
+  // After a merge or an import has written the whole dictionary there is
+  // nothing left to ask at close; without its word list, each says which
+  // file it misses and where.
+  void ImportsAndTheCloseQuestion_data() {
+    QTest::addColumn<int>("command");
+    QTest::addColumn<bool>("list_there");
+    QTest::addColumn<QString>("list");
+    QTest::newRow("merge") << int(Command::kAppData) << true << "Add.txt";
+    QTest::newRow("import") << int(Command::kCreateData) << true << "Dict.txt";
+    QTest::newRow("merge without Add.txt")
+        << int(Command::kAppData) << false << "Add.txt";
+    QTest::newRow("import without Dict.txt")
+        << int(Command::kCreateData) << false << "Dict.txt";
+  }
+  void ImportsAndTheCloseQuestion() {
+    QFETCH(int, command);
+    QFETCH(bool, list_there);
+    QFETCH(QString, list);
+    if (list_there) {
+      WriteBytes(list.toStdString(), "yak=jæk\r\n");
+    }
+    StartForm();
+    Edit("Edit1")->setText("cow");
+    Edit("Edit2")->setText("kaʊ");
+    QTest::mouseClick(form_->findChild<QPushButton*>("Button1"),
+                      Qt::LeftButton);
+    const Qt::KeyboardModifiers all =
+        Qt::ControlModifier | Qt::ShiftModifier | Qt::AltModifier;
+    QTest::keyClick(
+        Memo(), command == int(Command::kAppData) ? Qt::Key_Equal : Qt::Key_F12,
+        all);
+
+    if (!list_there) {
+      QCOMPARE(dialogs_->boxes.size(), size_t{1});
+      QCOMPARE(int(dialogs_->boxes[0].kind), int(ShownBox::kMessage));
+      QVERIFY2(dialogs_->boxes[0].text.contains("\"" + list + "\"") &&
+                   dialogs_->boxes[0].text.contains(QDir::currentPath()),
+               qPrintable(dialogs_->boxes[0].text));
+      QVERIFY(DictionaryModified);
+      return;
+    }
+    QVERIFY(dialogs_->boxes.empty());
+    QVERIFY(!DictionaryModified);
+    QCOMPARE(ToQString(LookupTranscription(u"yak")), QString::fromUtf8("jæk"));
+    // The merge keeps the edit in the file; the import rebuilt without it,
+    // and the window works with the rebuilt dictionary.
+    const bool merged = command == int(Command::kAppData);
+    QCOMPARE(LookupTranscription(u"cow").empty(), !merged);
+    const std::string on_disk = ReadBytes(kDictionaryFileName);
+    QVERIFY(form_->close());
+    QVERIFY(dialogs_->boxes.empty());
+    QCOMPARE(ReadBytes(kDictionaryFileName), on_disk);
+  }
+
+  // "Tmp.txt" is in the editor before the window shows, and what is typed
+  // before the page is ready stays and is shown once it is.
+  void TypingBeforeThePageIsReadyIsKept() {
+    WriteBytes(kEditorTextFileName, "the cat\r\nsat on");
+    QVERIFY(CreateForm());
+    QCOMPARE(ToQString(form_->Lines().Text()), QString("the cat\r\nsat on"));
+    form_->show();
+    QVERIFY(!View()->IsPageReady());
+    QTest::keyClicks(Memo(), "dog ");
+    QTRY_VERIFY_WITH_TIMEOUT(View()->IsPageReady(), 20000);
+    QCOMPARE(ToQString(form_->Lines().Text()),
+             QString("dog the cat\r\nsat on"));
+    QCOMPARE(Shown(), Expected(u"dog the cat"));
+    QVERIFY(dialogs_->boxes.empty());
   }
 
   void MissingWordsReachErrTxtAtClose() {
@@ -670,7 +991,45 @@ class Form1Test : public QObject {
     QCOMPARE(LoadTextLines("err.txt"), expected);
   }
 
-  void ReadOnlyTmpTxtKeepsTheWindowOpen() {
+  // A read-only "Tmp.txt" at close: the user retries, saves elsewhere,
+  // quits without saving or keeps the window open. The dictionary, saved
+  // before, is not asked about again.
+  void FailedTmpTxtSaveOffersChoices_data() {
+    using C = FailedSaveChoice;
+    QTest::addColumn<QList<FailedSaveChoice>>("choices");
+    QTest::addColumn<QStringList>("file_names");
+    QTest::addColumn<bool>("writable_on_retry");
+    QTest::addColumn<bool>("closed");
+    QTest::addColumn<QString>("tmp_after");
+    QTest::addColumn<QList<int>>("kinds");
+    const int q = ShownBox::kQuestion, f = ShownBox::kFailedSave,
+              d = ShownBox::kFileDialog;
+    QTest::newRow("cancel keeps the window open")
+        << QList<C>{C::kCancel} << QStringList() << false << false << "the cat"
+        << QList<int>{q, f};
+    QTest::newRow("retry fails again, then cancel")
+        << QList<C>{C::kRetry, C::kCancel} << QStringList() << false << false
+        << "the cat" << QList<int>{q, f, f};
+    QTest::newRow("retry once the file is writable")
+        << QList<C>{C::kRetry} << QStringList() << true << true << "dog the cat"
+        << QList<int>{q, f};
+    QTest::newRow("save elsewhere")
+        << QList<C>{C::kSaveElsewhere} << QStringList{"elsewhere.txt"} << false
+        << true << "the cat" << QList<int>{q, f, d};
+    QTest::newRow("file dialog cancelled, then quit without saving")
+        << QList<C>{C::kSaveElsewhere, C::kQuitWithoutSaving} << QStringList()
+        << false << true << "the cat" << QList<int>{q, f, d, f};
+    QTest::newRow("quit without saving")
+        << QList<C>{C::kQuitWithoutSaving} << QStringList() << false << true
+        << "the cat" << QList<int>{q, f};
+  }
+  void FailedTmpTxtSaveOffersChoices() {
+    QFETCH(QList<FailedSaveChoice>, choices);
+    QFETCH(QStringList, file_names);
+    QFETCH(bool, writable_on_retry);
+    QFETCH(bool, closed);
+    QFETCH(QString, tmp_after);
+    QFETCH(QList<int>, kinds);
     WriteBytes(kEditorTextFileName, "the cat");
     StartForm();
     std::filesystem::permissions(kEditorTextFileName,
@@ -682,24 +1041,44 @@ class Form1Test : public QObject {
     QTest::mouseClick(form_->findChild<QPushButton*>("Button1"),
                       Qt::LeftButton);
     QTest::keyClicks(Memo(), "dog ");
-    dialogs_->answers = {false, false};
+    dialogs_->answers = {true};
+    dialogs_->save_choices = {choices.begin(), choices.end()};
+    for (const QString& name : file_names) {
+      dialogs_->file_names.push_back(QDir::current().filePath(name));
+    }
+    if (writable_on_retry) {
+      dialogs_->before_failed_save_answer = [] {
+        std::filesystem::permissions(kEditorTextFileName,
+                                     std::filesystem::perms::owner_write,
+                                     std::filesystem::perm_options::add);
+      };
+    }
 
-    QVERIFY(!form_->close());
-    QVERIFY(form_->isVisible());
-    QCOMPARE(dialogs_->boxes.size(), size_t{2});
-    QCOMPARE(int(dialogs_->boxes[1].kind), int(ShownBox::kError));
+    QCOMPARE(form_->close(), closed);
+    QCOMPARE(form_->isVisible(), !closed);
+    QList<int> shown;
+    for (const ShownBox& box : dialogs_->boxes) shown << int(box.kind);
+    QCOMPARE(shown, kinds);
     QVERIFY2(dialogs_->boxes[1].text.startsWith("Cannot create file"),
              qPrintable(dialogs_->boxes[1].text));
-    QCOMPARE(ReadBytes(kEditorTextFileName), std::string("the cat"));
+    QCOMPARE(QString::fromStdString(ReadBytes(kEditorTextFileName)), tmp_after);
+    if (!file_names.isEmpty()) {
+      QCOMPARE(ReadBytes(file_names[0].toStdString()), "dog the cat");
+    }
+    QVERIFY(!FindTranscription(*LoadDictionaryFile(), u"cow").empty());
+    QVERIFY(!DictionaryModified);
 
-    // The next attempt asks again and, with the file writable, closes.
-    std::filesystem::permissions(kEditorTextFileName,
-                                 std::filesystem::perms::owner_write,
-                                 std::filesystem::perm_options::add);
-    QVERIFY(form_->close());
-    QCOMPARE(dialogs_->boxes.size(), size_t{3});
-    QCOMPARE(int(dialogs_->boxes[2].kind), int(ShownBox::kQuestion));
-    QCOMPARE(ReadBytes(kEditorTextFileName), std::string("dog the cat"));
+    if (!closed) {
+      // The next attempt, with the file writable, closes without asking
+      // about the dictionary already saved.
+      std::filesystem::permissions(kEditorTextFileName,
+                                   std::filesystem::perms::owner_write,
+                                   std::filesystem::perm_options::add);
+      const size_t boxes = dialogs_->boxes.size();
+      QVERIFY(form_->close());
+      QCOMPARE(dialogs_->boxes.size(), boxes);
+      QCOMPARE(ReadBytes(kEditorTextFileName), std::string("dog the cat"));
+    }
   }
 
   void ViewStaysOnItsPage_data() {
@@ -735,9 +1114,104 @@ class Form1Test : public QObject {
         QString("true"));
     QTRY_VERIFY(View()->IsPageReady());
     QCOMPARE(ready.count(), 0);
-    QCOMPARE(Q(form_->Lines().Text()), QString("the cat"));
+    QCOMPARE(ToQString(form_->Lines().Text()), QString("the cat"));
     SetEditorText(u"the dog");
     QCOMPARE(Shown(), Expected(u"the dog"));
+  }
+
+  // Transcriptions that are wider and narrower than their words, secondary
+  // stress marks, unknown words, punctuation and Chinese, over wrapped
+  // lines, and rubies with nothing between them.
+  void AnnotationIsReadable_data() {
+    QTest::addColumn<bool>("adjacent");
+    QTest::newRow("a text as the editor annotates it") << false;
+    QTest::newRow("rubies side by side") << true;
+  }
+  void AnnotationIsReadable() {
+    QFETCH(bool, adjacent);
+    WriteDictionaryFile({u"I=aɪ", u"a=ə", u"fox=fɑks", u"jumps=dʒʌmps",
+                         u"over=ˈoʊvɚ", u"through=θru", u"the=ðə",
+                         u"understand=ˌʌndɚˈstænd",
+                         u"extraordinary=ˌɛkstrəˈɔrdəˌnɛri",
+                         u"organization=ˌɔrɡənəˈzeɪʃən", u"dog=dɔɡ"});
+    StartForm();
+    std::u16string text;
+    if (adjacent) {
+      for (const char16_t* word : {u"I", u"a", u"fox", u"jumps", u"I", u"a"}) {
+        text += RubyMarkup(word, LookupTranscription(word));
+      }
+      View()->ShowStatus(text);
+    } else {
+      text =
+          u"The fox jumps over a dog, I understand; through the "
+          u"extraordinary organization xyzzy 中文 I a fox-dog jumps.\r\n"
+          u"Understand the extraordinary organization of I a I.";
+      SetEditorText(text);
+      DoubleClick(PointOf(3));
+      QCOMPARE(Shown(), Expected(text));
+    }
+
+    const std::vector<RubyGeometry> rubies = ReadRubyGeometry(View());
+    QVERIFY(rubies.size() >= 6);
+    std::map<int, std::vector<const RubyGeometry*>> lines;
+    for (const RubyGeometry& ruby : rubies) {
+      lines[qRound(ruby.box_top)].push_back(&ruby);
+      QVERIFY2(std::abs((ruby.text_left + ruby.text_right) / 2 -
+                        (ruby.base_left + ruby.base_right) / 2) <= 0.5,
+               qPrintable("not centred: " + ruby.transcription));
+      // The ink of "ˌ" (and of descenders) stays above the word's.
+      QVERIFY2(ruby.ink_bottom <= ruby.base_ink_top - 1,
+               qPrintable("touches its word: " + ruby.transcription));
+    }
+    if (!adjacent) QVERIFY(lines.size() >= 3);
+    const std::vector<const RubyGeometry*>* above = nullptr;
+    for (auto& [top, line] : lines) {
+      std::sort(line.begin(), line.end(),
+                [](auto* a, auto* b) { return a->box_left < b->box_left; });
+      for (size_t i = 1; i < line.size(); ++i) {
+        const double gap = line[i]->box_left - line[i - 1]->box_right;
+        QVERIFY2(gap >= 0.2 * line[i]->em,
+                 qPrintable(QString("%1 | %2: gap %3 px")
+                                .arg(line[i - 1]->transcription,
+                                     line[i]->transcription)
+                                .arg(gap)));
+      }
+      if (above != nullptr) {
+        double lowest_word = 0, highest_transcription = 1e9;
+        for (auto* ruby : *above) {
+          lowest_word = std::max(lowest_word, ruby->base_ink_bottom);
+        }
+        for (auto* ruby : line) {
+          highest_transcription =
+              std::min(highest_transcription, ruby->ink_top);
+        }
+        QVERIFY(highest_transcription > lowest_word + 1);
+      }
+      above = &line;
+    }
+
+    // Known and unknown words alike are drawn in the text's font: each
+    // word's drawn width is its width in that font.
+    const QString widths = RunScript(View(), QStringLiteral(R"((function(){
+      var c = document.createElement('canvas').getContext('2d');
+      var s = getComputedStyle(document.getElementById('return'));
+      c.font = s.fontSize + ' ' + s.fontFamily;
+      var out = [], walker = document.createTreeWalker(
+          document.getElementById('return'), NodeFilter.SHOW_TEXT);
+      for (var node; (node = walker.nextNode());) {
+        if (node.parentNode.closest('rt')) continue;
+        var m, re = /[A-Za-z]{2,}/g;
+        while ((m = re.exec(node.data))) {
+          var r = document.createRange();
+          r.setStart(node, m.index);
+          r.setEnd(node, m.index + m[0].length);
+          var drawn = r.getBoundingClientRect().width;
+          if (Math.abs(drawn - c.measureText(m[0]).width) > 0.5) out.push(m[0]);
+        }
+      }
+      return out.join(' ');
+    })())"));
+    QCOMPARE(widths, QString());
   }
 
   void FragmentReachesThePageUnchanged() {
@@ -749,16 +1223,47 @@ class Form1Test : public QObject {
     QVERIFY(Shown().contains(QString::fromUtf16(u"\U0001F600")));
   }
 
+  // The link hands the shipped page to the desktop; when no browser takes
+  // it, the page opens in a window of our own.
+  void HelpLinkOpensTheShippedPage_data() {
+    QTest::addColumn<int>("browser");  // 1 takes it, 0 refuses, -1 no xdg-open
+    QTest::newRow("a browser takes it") << 1;
+    QTest::newRow("no browser") << 0;
+    QTest::newRow("no xdg-open at all") << -1;
+  }
   void HelpLinkOpensTheShippedPage() {
+    QFETCH(int, browser);
     StartForm();
-    UrlCatcher catcher;
-    QDesktopServices::setUrlHandler("file", &catcher, "Open");
+    auto* opener = form_->findChild<HelpOpener*>("HelpOpener");
+    QList<QUrl> handed;
+    if (browser >= 0) {
+      opener->SetLauncher([&](const QUrl& url, std::function<void(bool)> done) {
+        handed << url;
+        done(browser == 1);
+      });
+    }
+    const QByteArray path = qgetenv("PATH");
+    if (browser < 0) qputenv("PATH", QDir::current().path().toLocal8Bit());
     QLabel* link = form_->findChild<QLabel*>("LinkLabel1");
     QTest::mouseClick(link, Qt::LeftButton, {}, link->rect().center());
-    QDesktopServices::unsetUrlHandler("file");
-    QCOMPARE(catcher.urls.size(), 1);
-    QCOMPARE(catcher.urls[0], HelpPageUrl());
-    QCOMPARE(catcher.urls[0].fileName(), QString(kHelpPageFileName));
+    qputenv("PATH", path);
+
+    if (browser >= 0) {
+      QCOMPARE(handed, QList<QUrl>{HelpPageUrl()});
+      QCOMPARE(handed[0].fileName(), QString(kHelpPageFileName));
+    }
+    if (browser == 1) {
+      QTest::qWait(100);
+      QCOMPARE(opener->HelpWindow(), nullptr);
+      return;
+    }
+    QTRY_VERIFY(opener->HelpWindow() != nullptr);
+    QWebEngineView* help = opener->HelpWindow();
+    QTRY_VERIFY(help->isVisible());
+    QVERIFY(help->isWindow());
+    QTRY_COMPARE_WITH_TIMEOUT(help->title(), QString("Orvane — usage help"),
+                              20000);
+    QCOMPARE(help->url(), HelpPageUrl());
   }
 
   void SplitterCollapsesTheEditorAndKeepsTheView() {
@@ -789,6 +1294,52 @@ class Form1Test : public QObject {
     QCOMPARE(Memo()->height(), memo_height);
     QCOMPARE(form_->width() - link->geometry().left(), link_right);
   }
+
+  // After a resize the view lays the page out for its new width and draws
+  // the content again.
+  void ResizingRedrawsTheView() {
+    StartForm();
+    SetEditorText(u"the quick brown fox");
+    RunScript(View(), QStringLiteral(
+                          "window.redraws=0;new MutationObserver(function(){"
+                          "window.redraws++;}).observe(document.getElementById("
+                          "\"return\"),{childList:true});"));
+    form_->resize(form_->width() + 150, form_->height() + 40);
+    QTRY_COMPARE(RunScript(View(), "String(window.redraws)"), QString("1"));
+    QCOMPARE(RunScript(View(), "String(window.innerWidth)"),
+             QString::number(View()->width()));
+    QCOMPARE(Shown(), Expected(u"the quick brown fox"));
+  }
+
+  // Size, place and splitter come back at the next start.
+  void LayoutIsKeptBetweenRuns() {
+    StartForm();
+    form_->setGeometry(60, 80, 800, 520);
+    auto* splitter = form_->findChild<QSplitter*>("Splitter1");
+    splitter->setSizes({300, 120});
+    QTRY_COMPARE(splitter->sizes().at(1), 120);
+    const QRect geometry = form_->geometry();
+    const QList<int> sizes = splitter->sizes();
+    QVERIFY(form_->close());
+    form_.reset();
+
+    StartForm();
+    QCOMPARE(form_->geometry().size(), geometry.size());
+    QCOMPARE(form_->findChild<QSplitter*>("Splitter1")->sizes(), sizes);
+  }
+
+  // Qt's own buttons speak Chinese, as the rest of the window does.
+  void StandardButtonsAreChinese() {
+    QMessageBox box(QMessageBox::Question, "", "",
+                    QMessageBox::Yes | QMessageBox::No);
+    QVERIFY2(box.button(QMessageBox::Yes)
+                 ->text()
+                 .startsWith(QString::fromUtf8("是")),
+             qPrintable(box.button(QMessageBox::Yes)->text()));
+    QVERIFY(box.button(QMessageBox::No)
+                ->text()
+                .startsWith(QString::fromUtf8("否")));
+  }
 };
 
 }  // namespace
@@ -800,6 +1351,11 @@ int main(int argc, char** argv) {
   QApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
   QApplication app(argc, argv);
   QApplication::setQuitOnLastWindowClosed(false);
+  // Settings go to a folder of Qt's for tests, not the user's.
+  QStandardPaths::setTestModeEnabled(true);
+  QApplication::setOrganizationName("OrvaneTest");
+  QApplication::setApplicationName("OrvaneTest");
+  orvane::InstallQtTranslations(app);
   orvane::InstallFontSubstitutes();
   orvane::testing::Form1Test test;
   return QTest::qExec(&test, argc, argv);

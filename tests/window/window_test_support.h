@@ -1,6 +1,9 @@
 #pragma once
 
 #include <QDir>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QList>
 #include <QString>
 #include <QTemporaryDir>
@@ -10,6 +13,7 @@
 #include <deque>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <iterator>
 #include <memory>
 #include <string>
@@ -21,6 +25,7 @@
 #include "maintenance/word_list_import.h"
 #include "window/dialogs.h"
 #include "window/page_view.h"
+#include "window/qt_text.h"
 
 namespace orvane::testing {
 
@@ -62,12 +67,14 @@ inline void WriteDictionaryFile(const std::vector<std::u16string>& lines) {
 
 // What the window showed in its boxes, in order.
 struct ShownBox {
-  enum Kind { kError, kMessage, kQuestion } kind;
+  enum Kind { kError, kMessage, kQuestion, kFailedSave, kFileDialog } kind;
   QString text;
 };
 
 // Dialogs that record every box instead of waiting for a click; questions
-// are answered from `answers`, Yes when none is left.
+// are answered from `answers`, Yes when none is left; a failed save from
+// `save_choices` (Cancel when none is left); a file dialog from
+// `file_names` (cancelled when none is left).
 class RecordingDialogs final : public Dialogs {
  public:
   void ShowError(const QString& message) override {
@@ -83,9 +90,28 @@ class RecordingDialogs final : public Dialogs {
     answers.pop_front();
     return answer;
   }
+  FailedSaveChoice AskAfterFailedSave(const QString& message) override {
+    boxes.push_back({ShownBox::kFailedSave, ErrorBoxText(message)});
+    if (before_failed_save_answer) before_failed_save_answer();
+    if (save_choices.empty()) return FailedSaveChoice::kCancel;
+    const FailedSaveChoice choice = save_choices.front();
+    save_choices.pop_front();
+    return choice;
+  }
+  QString AskSaveFileName(const QString& suggested) override {
+    boxes.push_back({ShownBox::kFileDialog, suggested});
+    if (file_names.empty()) return QString();
+    const QString name = file_names.front();
+    file_names.pop_front();
+    return name;
+  }
 
   std::vector<ShownBox> boxes;
   std::deque<bool> answers;
+  std::deque<FailedSaveChoice> save_choices;
+  std::deque<QString> file_names;
+  // Runs while the failed-save box is open, before its answer.
+  std::function<void()> before_failed_save_answer;
 };
 
 // An AnnotationView that keeps what it was given, to learn what the engine
@@ -144,8 +170,70 @@ inline QString ParsedHtml(PageView* view, std::u16string_view fragment) {
                 .arg(JsStringLiteral(fragment)));
 }
 
-inline QString Q(std::u16string_view text) {
-  return QString::fromUtf16(text.data(), static_cast<qsizetype>(text.size()));
+// Where the page draws one ruby: the box of its rt element, the boxes of the
+// rt's and the rb's text, and the ink of both texts (from the baseline and
+// the glyphs' measured ascent and descent), in CSS pixels of the view.
+struct RubyGeometry {
+  QString transcription;
+  double em = 0;  // the rt's font size
+  double box_left = 0, box_right = 0, box_top = 0;
+  double text_left = 0, text_right = 0, ink_top = 0, ink_bottom = 0;
+  double base_left = 0, base_right = 0, base_ink_top = 0, base_ink_bottom = 0;
+  QString base_family;  // the font the rb's text is drawn in, by name
+};
+
+// The geometry of every ruby the view shows, in document order. A
+// zero-sized inline block put for a moment at the end of an element gives
+// its baseline; a canvas measures the ink of its text in its font.
+inline std::vector<RubyGeometry> ReadRubyGeometry(PageView* view) {
+  const QString json = RunScript(view, QStringLiteral(R"((function(){
+    var canvas = document.createElement('canvas').getContext('2d');
+    function baseline(el) {
+      var probe = document.createElement('span');
+      probe.style.cssText =
+          'display:inline-block;width:0;height:0;vertical-align:baseline';
+      el.appendChild(probe);
+      var y = probe.getBoundingClientRect().bottom;
+      el.removeChild(probe);
+      return y;
+    }
+    function text(el) {
+      var range = document.createRange();
+      range.selectNodeContents(el);
+      var r = range.getBoundingClientRect();
+      var s = getComputedStyle(el);
+      canvas.font = s.fontStyle + ' ' + s.fontWeight + ' ' + s.fontSize +
+                    ' ' + s.fontFamily;
+      var m = canvas.measureText(el.textContent);
+      var b = baseline(el);
+      return [r.left, r.right, b - m.actualBoundingBoxAscent,
+              b + m.actualBoundingBoxDescent];
+    }
+    var out = [];
+    document.querySelectorAll('#return ruby').forEach(function(ruby) {
+      var rt = ruby.querySelector('rt'), rb = ruby.querySelector('rb');
+      var box = rt.getBoundingClientRect();
+      out.push({t: rt.textContent, em: parseFloat(getComputedStyle(rt).fontSize),
+                box: [box.left, box.right, box.top], rt: text(rt), rb: text(rb),
+                family: getComputedStyle(rb).fontFamily});
+    });
+    return JSON.stringify(out);
+  })())"));
+  std::vector<RubyGeometry> rubies;
+  for (const QJsonValue& item :
+       QJsonDocument::fromJson(json.toUtf8()).array()) {
+    const QJsonObject ruby = item.toObject();
+    const QJsonArray box = ruby["box"].toArray();
+    const QJsonArray rt = ruby["rt"].toArray();
+    const QJsonArray rb = ruby["rb"].toArray();
+    rubies.push_back({ruby["t"].toString(), ruby["em"].toDouble(),
+                      box[0].toDouble(), box[1].toDouble(), box[2].toDouble(),
+                      rt[0].toDouble(), rt[1].toDouble(), rt[2].toDouble(),
+                      rt[3].toDouble(), rb[0].toDouble(), rb[1].toDouble(),
+                      rb[2].toDouble(), rb[3].toDouble(),
+                      ruby["family"].toString()});
+  }
+  return rubies;
 }
 
 }  // namespace orvane::testing

@@ -8,7 +8,7 @@ namespace orvane::cli {
 
 int AddCommand(const Args& args) {
   if (args.size() != 2) throw UsageError();
-  Dictionary = LoadStartupDictionary();
+  Dictionary = LoadDictionary();
   const std::u16string word = ArgText(args[0]);
   if (!AddOrModifyEntry(word, ArgText(args[1]))) {
     PrintMessage(

@@ -15,6 +15,7 @@ namespace orvane::cli {
 int AnnotateCommand(const Args& args) {
   bool page = false;
   bool guess = false;
+  bool readable = false;
   std::string file = "-";
   size_t next = 0;
   for (; next < args.size(); ++next) {
@@ -22,6 +23,8 @@ int AnnotateCommand(const Args& args) {
       page = true;
     } else if (args[next] == "--guess") {
       guess = true;
+    } else if (args[next] == "--readable") {
+      readable = true;
     } else {
       break;
     }
@@ -31,7 +34,7 @@ int AnnotateCommand(const Args& args) {
 
   // What the window does at start-up, then one annotation of the whole
   // text, then the merge of the missing words it does when it closes.
-  Dictionary = LoadStartupDictionary();
+  Dictionary = LoadDictionary();
   StartMissingWordLog();
   const std::u16string text = ReadInputText(file);
   FragmentView view;
@@ -39,7 +42,11 @@ int AnnotateCommand(const Args& args) {
   if (guess) guesser = MakeGuesser(*Dictionary, DetectAccent(*Dictionary));
   AnnotateAndShow(text, view, guesser.get());
   if (page) {
-    const std::string document = PageWithFragment(view.fragment());
+    // The classic page unless a new option asks for more: guesses are
+    // marked only by the readable page's styles.
+    const PageStyle style =
+        readable || guess ? PageStyle::kReadable : PageStyle::kClassic;
+    const std::string document = PageWithFragment(view.fragment(), style);
     std::fwrite(document.data(), 1, document.size(), stdout);
   } else {
     PrintUtf8(view.fragment());

@@ -6,11 +6,20 @@
 
 #include "common/code_page.h"
 #include "common/error.h"
+#include "common/file_io.h"
 #include "common/text_file.h"
 #include "common/utf.h"
 #include "dictionary/dictionary_file.h"
+#include "maintenance/dictionary_backup.h"
 
 namespace orvane::cli {
+
+std::unique_ptr<JsonValue> LoadDictionary() {
+  if (!FileExists(kDictionaryFileName)) {
+    throw Error(MissingDictionaryMessage());
+  }
+  return LoadStartupDictionary();
+}
 
 std::u16string ArgText(std::string_view arg) {
   return CodePage::System().Decode(arg);
@@ -92,6 +101,12 @@ int ReportImport(const ImportOutcome& outcome, const char* list_file) {
   if (!outcome.imported) {
     PrintMessage(ToUtf16(list + " is missing: nothing was imported."));
     return 1;
+  }
+  if (outcome.unchanged) {
+    PrintMessage(ToUtf16(list + " changes nothing in \"" + kDictionaryFileName +
+                         "\": the file was not written and no backup was "
+                         "made."));
+    return 0;
   }
   const size_t lines = outcome.stored_lines;
   std::string report = "Stored " + std::to_string(lines) +

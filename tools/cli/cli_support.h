@@ -9,6 +9,7 @@
 #include "annotation/annotation_view.h"
 #include "guesser/accent.h"
 #include "guesser/guesser.h"
+#include "dictionary/json_value.h"
 #include "maintenance/pending_events.h"
 #include "maintenance/word_list_import.h"
 
@@ -21,6 +22,11 @@ using Args = std::vector<std::string>;
 // Thrown for a command line that does not fit the command; main prints the
 // usage and exits with status 2.
 struct UsageError {};
+
+// The dictionary of "Dict.dat", as the window loads it at start. Throws
+// Error MissingDictionaryMessage() when the file does not exist (naming the
+// newest backup, if any), and the errors of LoadStartupDictionary.
+std::unique_ptr<JsonValue> LoadDictionary();
 
 // An argument decoded from the locale's character set.
 std::u16string ArgText(std::string_view arg);
@@ -62,7 +68,8 @@ class StatusPrinter final : public AnnotationView, public PendingEvents {
 };
 
 // Tells on standard error what an import did with `list_file`: how many
-// lines it stored and where the previous dictionary file is kept. Returns
+// lines it stored and where the previous dictionary file is kept, or that
+// a merge changed nothing and wrote nothing. Returns
 // the exit status: 0, or 1 when the list file was missing and nothing was
 // done.
 int ReportImport(const ImportOutcome& outcome, const char* list_file);

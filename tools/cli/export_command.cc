@@ -7,7 +7,7 @@ namespace orvane::cli {
 
 int ExportCommand(const Args& args) {
   if (!args.empty()) throw UsageError();
-  Dictionary = LoadStartupDictionary();
+  Dictionary = LoadDictionary();
   StatusPrinter window;
   ExportJson(window, window);
   PrintMessage(u"Wrote the dictionary to \"Json.txt\".");

@@ -40,7 +40,7 @@ int LookupCommand(const Args& args) {
     }
   }
   if (next == args.size()) throw UsageError();
-  const std::unique_ptr<JsonValue> dictionary = LoadStartupDictionary();
+  const std::unique_ptr<JsonValue> dictionary = LoadDictionary();
   const Accent accent = DetectAccent(*dictionary);
   std::unique_ptr<Guesser> guesser;
   if (guess) guesser = MakeGuesser(*dictionary, accent);

@@ -7,7 +7,7 @@ namespace orvane::cli {
 
 int MergeCommand(const Args& args) {
   if (!args.empty()) throw UsageError();
-  Dictionary = LoadStartupDictionary();
+  Dictionary = LoadDictionary();
   StatusPrinter window;
   return ReportImport(AppData(window, window), kAppDataListFileName);
 }
