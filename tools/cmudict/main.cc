@@ -182,6 +182,8 @@ cmudict::ConverterInputs ReadInputs(const Options& options) {
     inputs.homographs = cmudict::ParseFestivalHomographs(
         orvane::ReadFileBytes(options.festival_lexicon),
         orvane::ReadFileBytes(options.festival_poslex));
+    inputs.verbs = cmudict::ParseMostlyVerbs(
+        orvane::ReadFileBytes(options.festival_poslex));
   }
   inputs.function_words =
       ReadPronunciationList(options.lists, "function-words.txt");

@@ -45,6 +45,8 @@ struct RuleContext {
   // ("it" + "self" itˈsɛlf, "what" + "ever"): pronouns, wh-words, and the
   // function words of data/function-words.txt.
   const std::set<std::string, std::less<>>* function_words = nullptr;
+  // The words used mostly as verbs (ParseMostlyVerbs).
+  const std::set<std::string, std::less<>>* verbs = nullptr;
 };
 
 // The index of the reading of `word` (one of `readings`, at least one) to

@@ -7,6 +7,7 @@
 
 #include "cmudict/compound_boundaries.h"
 #include "cmudict/pronunciation_rules.h"
+#include "cmudict/word_families.h"
 #include "common/code_page.h"
 #include "common/error.h"
 #include "common/text_file.h"
@@ -61,21 +62,39 @@ class Converter final {
       yielding_.insert(word);
     }
     context_.function_words = &yielding_;
+    if (!inputs.verbs.empty()) context_.verbs = &inputs.verbs;
     context_.overrides = &inputs.overrides;
     unlisted_british_.bath = inputs.british.bath;
   }
 
   const PhoneTable& table() const { return table_; }
 
-  // Adds `word`, read as `phones` when given, else by the rules.
-  void Add(const std::string& word, const std::string& key, WordLists& lists,
-           const std::vector<Phone>* phones = nullptr) const {
-    WordPronunciation w = American(word, phones);
+  // Adds `word` under `key`, read as `w` after the common rules, to both
+  // lists.
+  void Add(const std::string& key, WordPronunciation w,
+           WordLists& lists) const {
     lists.american.push_back(
         {key, PhonesToIpa(w.phones, Accent::kAmerican, w.seams)});
     ApplyBritishRules(w, context_, inputs_.british);
-    lists.british.push_back(
-        {key, PhonesToIpa(w.phones, Accent::kBritish, w.seams)});
+    lists.british.push_back({key, BritishIpa(w)});
+  }
+
+  // The American pronunciation of every headword after the common rules,
+  // with the word families made to agree (MakeFamiliesAgree). Homographs,
+  // reviewed readings and function words keep theirs.
+  std::map<std::string, WordPronunciation, std::less<>> AmericanWords() const {
+    std::map<std::string, WordPronunciation, std::less<>> words;
+    std::set<std::string, std::less<>> fixed = yielding_;
+    for (const auto& [word, pronunciations] : table_) {
+      if (pronunciations.empty()) continue;
+      words.emplace(word, American(word, nullptr));
+      if (inputs_.homographs.contains(word) ||
+          inputs_.overrides.contains(word)) {
+        fixed.insert(word);
+      }
+    }
+    MakeFamiliesAgree(words, inputs_.frequencies, fixed);
+    return words;
   }
 
   // Adds the readings of `word` when it has two or more distinct ones in
@@ -86,12 +105,13 @@ class Converter final {
   // is its first British reading, as in the British list; then every
   // American reading goes through the British rules without the listed
   // forms, which stand for one reading only ("either" ˈiːðə).
-  void AddReadings(const std::string& word, WordLists& lists) const {
+  void AddReadings(const std::string& word, const WordPronunciation& first,
+                   WordLists& lists) const {
     const Pronunciations& readings = table_.find(word)->second;
     const bool weak_form = inputs_.function_words.contains(word);
     if (readings.size() < 2 && !weak_form) return;
     std::vector<WordReading> american;
-    american.push_back({American(word, nullptr), {}});
+    american.push_back({first, {}});
     for (const auto& [index, tags] : TaggedReadings(word, readings)) {
       KeepReading(american, {American(word, &readings[index]), tags},
                   Accent::kAmerican);
@@ -108,7 +128,8 @@ class Converter final {
     AppendReadings(word, british, Accent::kBritish, lists.british_readings);
   }
 
- private:
+  // `word` read as `phones` when given, else as the rules choose, through
+  // the common rules.
   WordPronunciation American(const std::string& word,
                              const std::vector<Phone>* phones) const {
     WordPronunciation w{word, {}, {}};
@@ -133,6 +154,7 @@ class Converter final {
     return w;
   }
 
+ private:
   // The indices of `readings` with the festlex readings each stands for,
   // ordered by the festlex counts, most first, and then by index.
   std::vector<std::pair<size_t, std::vector<const TaggedReading*>>>
@@ -162,8 +184,11 @@ class Converter final {
     if (kept.size() < 2) return;
     for (const WordReading& reading : kept) {
       const WordPronunciation& w = reading.pronunciation;
-      out.push_back(
-          {word, PhonesToIpa(w.phones, accent, w.seams), reading.Label()});
+      out.push_back({word,
+                     accent == Accent::kBritish
+                         ? BritishIpa(w)
+                         : PhonesToIpa(w.phones, accent, w.seams),
+                     reading.Label()});
     }
   }
 
@@ -183,8 +208,8 @@ void AddCapitalLetters(const Converter& converter, WordLists& lists) {
         std::find_if(it->second.begin(), it->second.end(), IsStressed);
     if (name == it->second.end()) continue;
     const char capital = static_cast<char>(letter - 'a' + 'A');
-    converter.Add(std::string(1, letter), std::string(1, capital), lists,
-                  &*name);
+    converter.Add(std::string(1, capital),
+                  converter.American(std::string(1, letter), &*name), lists);
   }
 }
 
@@ -202,10 +227,9 @@ WordLists BuildWordLists(const ConverterInputs& inputs) {
   WordLists lists;
   lists.american.reserve(converter.table().size() + 26);
   lists.british.reserve(converter.table().size() + 26);
-  for (const auto& [word, pronunciations] : converter.table()) {
-    if (pronunciations.empty()) continue;
-    converter.Add(word, word, lists);
-    converter.AddReadings(word, lists);
+  for (const auto& [word, w] : converter.AmericanWords()) {
+    converter.Add(word, w, lists);
+    converter.AddReadings(word, w, lists);
   }
   AddCapitalLetters(converter, lists);
   SortByWord(lists.american);

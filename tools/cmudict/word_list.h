@@ -23,8 +23,9 @@ struct WordListEntry {
 // their words alone.
 struct ConverterInputs {
   CmuDictionary dictionary;
-  WordFrequencies frequencies;  // ParseSubtlex
-  PosReadings homographs;       // ParseFestivalHomographs
+  WordFrequencies frequencies;               // ParseSubtlex
+  PosReadings homographs;                    // ParseFestivalHomographs
+  std::set<std::string, std::less<>> verbs;  // ParseMostlyVerbs
   // data/function-words.txt: the function words with their weak forms.
   std::map<std::string, ListedPronunciation, std::less<>> function_words;
   // data/pronunciation-overrides.txt: reviewed readings for what no rule

@@ -16,10 +16,17 @@ class BritishRulesTest : public ::testing::Test {
  protected:
   BritishRulesTest() {
     const std::map<std::string, std::vector<std::string>> words = {
-        {"fur", {"F ER1"}},       {"bore", {"B AO1 R"}},
-        {"care", {"K EH1 R"}},    {"schedule", {"S K EH1 JH UH0 L"}},
-        {"dance", {"D AE1 N S"}}, {"class", {"K L AE1 S"}},
-        {"room", {"R UW1 M"}},    {"hur", {"HH ER1"}},
+        {"fur", {"F ER1"}},
+        {"bore", {"B AO1 R"}},
+        {"care", {"K EH1 R"}},
+        {"schedule", {"S K EH1 JH UH0 L"}},
+        {"dance", {"D AE1 N S"}},
+        {"class", {"K L AE1 S"}},
+        {"room", {"R UW1 M"}},
+        {"hur", {"HH ER1"}},
+        {"visit", {"V IH1 Z AH0 T"}},
+        {"wary", {"W EH1 R IY0"}},
+        {"necessary", {"N EH1 S AH0 S EH2 R IY0"}},
     };
     for (const auto& [word, pronunciations] : words) {
       for (const std::string& pronunciation : pronunciations) {
@@ -81,7 +88,7 @@ TEST_F(BritishRulesTest, TellsVowelsByTheSpelling) {
       {"dog", "D AO1 G", "dɒɡ"},
       {"law", "L AO1", "lɔː"},
       {"walk", "W AO1 K", "wɔːk"},
-      {"wallet", "W AO1 L AH0 T", "ˈwɒlət"},
+      {"wallet", "W AO1 L AH0 T", "ˈwɒlɪt"},
       {"sorry", "S AA1 R IY0", "ˈsɒri"},
       {"horrible", "HH AO1 R AH0 B AH0 L", "ˈhɒrəbəl"},
       {"story", "S T AO1 R IY0", "ˈstɔːri"},
@@ -136,6 +143,49 @@ TEST_F(BritishRulesTest, GivesTheBathVowelToListedWords) {
       {"mass", "M AE1 S", "mæs"},
   };
   for (const Case& c : cases) EXPECT_EQ(British(c.word, c.arpabet), c.british);
+}
+
+TEST_F(BritishRulesTest, WritesTheKitVowelOfWeakEndings) {
+  const Case cases[] = {
+      {"service", "S ER1 V AH0 S", "ˈsɜːvɪs"},
+      {"services", "S ER1 V AH0 S IH0 Z", "ˈsɜːvɪsɪz"},
+      {"promising", "P R AA1 M AH0 S IH0 NG", "ˈprɒmɪsɪŋ"},
+      {"imagine", "IH0 M AE1 JH AH0 N", "ɪˈmædʒɪn"},
+      {"feminine", "F EH1 M AH0 N AH0 N", "ˈfemənɪn"},
+      {"honest", "AA1 N AH0 S T", "ˈɒnɪst"},
+      {"velvet", "V EH1 L V AH0 T", "ˈvelvɪt"},
+      {"america", "AH0 M EH1 R AH0 K AH0", "əˈmerɪkə"},
+      {"visitor", "V IH1 Z AH0 T ER0", "ˈvɪzɪtə"},     // a headword in -it
+      {"cousin", "K AH1 Z AH0 N", "ˈkʌzən"},           // a syllabic n
+      {"tablet", "T AE1 B L AH0 T", "ˈtæblət"},        // -let after a consonant
+      {"cabinet", "K AE1 B AH0 N AH0 T", "ˈkæbənət"},  // -et after a weak
+      {"quiet", "K W AY1 AH0 T", "ˈkwaɪət"},           // after a vowel
+      {"business", "B IH1 Z N AH0 S", "ˈbɪznəs"},      // -ness
+      {"certain", "S ER1 T AH0 N", "ˈsɜːtən"},         // -ain
+      {"hundred", "HH AH1 N D R AH0 D", "ˈhʌndrəd"},   // no suffix -ed
+  };
+  for (const Case& c : cases) EXPECT_EQ(British(c.word, c.arpabet), c.british);
+}
+
+TEST_F(BritishRulesTest, KeepsTheVowelOfAdjectivesInArily) {
+  const Case cases[] = {
+      {"necessarily", "N EH2 S AH0 S EH1 R AH0 L IY0", "ˌnesəˈserəli"},
+      {"warily", "W EH1 R AH0 L IY0", "ˈweərəli"},  // "wary" has eə
+      {"marry", "M EH1 R IY0", "ˈmæri"},
+  };
+  for (const Case& c : cases) EXPECT_EQ(British(c.word, c.arpabet), c.british);
+}
+
+TEST_F(BritishRulesTest, PrintsNoSecondaryStressAfterTheMainOne) {
+  const std::pair<const char*, const char*> cases[] = {
+      {"ˈɔːlweɪz", "AO1 L W EY2 Z"},
+      {"ˈnetwɜːk", "N EH1 T | W ER2 K"},  // the vowel keeps its length
+      {"ˌʌndəˈstænd", "AH2 N D ER0 S T AE1 N D"},
+  };
+  for (const auto& [ipa, arpabet] : cases) {
+    const ListedPronunciation listed = ParseListedPronunciation(arpabet);
+    EXPECT_EQ(ToUtf8(BritishIpa({"", listed.phones, listed.seams})), ipa);
+  }
 }
 
 }  // namespace
