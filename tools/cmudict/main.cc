@@ -11,9 +11,11 @@
 //   --festival OUT POSLEX  festlex-cmu's cmudict-0.4.out and festlex-poslex's
 //                          wsj.wp39.poslexR, for the homographs
 //   --lists DIR            the reviewed word lists (data/)
-//        cmudict-to-wordlist --report BEFORE AFTER [--british GB] [--top FILE]
-//   prints the fault counts of two American lists (and of a British one) as
-//   a Markdown table, over the words of FILE (one per line) when given.
+//        cmudict-to-wordlist --report BEFORE AFTER [--british GB]
+//                            [--british-before GB] [--top FILE]
+//   prints the fault counts of two American lists (and of a British one,
+//   against an earlier British one when given) as a Markdown table, over
+//   the words of FILE (one per line) when given.
 //        cmudict-to-wordlist --sheet US GB --frequencies JSON [--count N]
 //   prints the N (1000) most frequent words of the frequency list that the
 //   lists hold, with both transcriptions, as a Markdown table for review.
@@ -46,7 +48,7 @@ constexpr char kUsage[] =
     "                           [--frequencies JSON] [--festival OUT POSLEX]\n"
     "                           [--lists DIR] INDEX_JS OUTPUT\n"
     "       cmudict-to-wordlist --report BEFORE AFTER [--british FILE]\n"
-    "                           [--top FILE]\n"
+    "                           [--british-before FILE] [--top FILE]\n"
     "       cmudict-to-wordlist --sheet US GB --frequencies JSON [--count N]\n";
 
 // The notice of Festival's lexicons (festlex-cmu, festlex-poslex).
@@ -86,6 +88,7 @@ struct Options {
   bool sheet = false;
   size_t count = 1000;
   std::string british;
+  std::string british_before;
   std::string american_readings;
   std::string british_readings;
   std::string frequencies;
@@ -115,6 +118,8 @@ bool ParseOptions(int argc, char** argv, Options& options) {
       options.count = std::strtoul(count.c_str(), nullptr, 10);
     } else if (arg == "--british") {
       if (!value(options.british)) return false;
+    } else if (arg == "--british-before") {
+      if (!value(options.british_before)) return false;
     } else if (arg == "--readings") {
       if (!value(options.american_readings) ||
           !value(options.british_readings)) {
@@ -283,10 +288,14 @@ int Report(const Options& options) {
               cmudict::CountAmericanFaults(after, only));
   if (!options.british.empty()) {
     std::printf("\n");
-    PrintCounts(
-        {}, cmudict::CountBritishFaults(
-                cmudict::DecodeWordList(orvane::ReadFileBytes(options.british)),
-                only));
+    const auto british_counts = [&](const std::string& file) {
+      return cmudict::CountBritishFaults(
+          cmudict::DecodeWordList(orvane::ReadFileBytes(file)), only);
+    };
+    PrintCounts(options.british_before.empty()
+                    ? std::vector<cmudict::FaultCount>{}
+                    : british_counts(options.british_before),
+                british_counts(options.british));
   }
   return 0;
 }
