@@ -456,7 +456,10 @@ void KitVowelOfEndings(WordPronunciation& w, const Spelling& spelling,
   std::vector<Phone>& p = w.phones;
   const std::string_view word = w.word;
   for (size_t i = 1; i + 1 < p.size(); ++i) {
-    if (p[i].symbol != "AH" || p[i].stress != 0 || p[i - 1].is_vowel()) {
+    // After a vowel it stays ("quiet"), but not after the r of ER
+    // ("avarice" ˈævərɪs).
+    if (p[i].symbol != "AH" || p[i].stress != 0 ||
+        (p[i - 1].is_vowel() && p[i - 1].symbol != "ER")) {
       continue;
     }
     const std::string_view letters = spelling.Letters(i);

@@ -170,8 +170,10 @@ bool EndsInflected(std::string_view word,
 // an unstressed vowel or a consonant letter ("cabinet", "tablet").
 bool BritishSchwaForKit(const std::string& word, std::u16string_view t) {
   if (!EndsInflected(word, {"ic", "ick", "id", "ish", "is", "ise", "ice", "ine",
-                            "in", "it", "ist", "et", "est"})) {
-    return false;
+                            "in", "it", "ist", "et", "est"}) ||
+      EndsInflected(word, {"ain", "ein", "oin", "uin", "eit", "ait", "uit",
+                           "oit", "eist", "oist"})) {
+    return false;  // "certain", "bargain", "conceit", "moist"
   }
   const std::u16string_view stem = WithoutInflection(word, t);
   const size_t k = LastVowel(stem);
@@ -227,7 +229,12 @@ std::vector<Check> AffixChecks(const WordMap& by_word) {
          if (word.ends_with("ted") || word.ends_with("ded")) {
            return t.ends_with(u"təd") || t.ends_with(u"dəd");
          }
-         return word.ends_with("es") && t.size() > 3 && t.ends_with(u"əz") &&
+         const bool sibilant_es =
+             word.ends_with("ses") || word.ends_with("zes") ||
+             word.ends_with("shes") || word.ends_with("ches") ||
+             word.ends_with("xes") || word.ends_with("ges") ||
+             word.ends_with("ces");
+         return sibilant_es && t.size() > 3 && t.ends_with(u"əz") &&
                 std::u16string_view(u"szʃʒ").find(t[t.size() - 3]) !=
                     std::u16string_view::npos;
        }},
@@ -265,7 +272,7 @@ std::vector<Check> AffixChecks(const WordMap& by_word) {
            size_t next = k + 2;
            while (next < t.size() && IsMark(t[next])) ++next;
            if (t[k] == u'j' && t[k + 1] == u'ə' && next < t.size() &&
-               IsVowelChar(t[next])) {
+               IsVowelChar(t[next]) && t[next] != u'ʊ') {  // not jəʊ
              return true;
            }
          }
@@ -518,14 +525,15 @@ std::vector<FaultCount> CountBritishFaults(
        "unstressed ə in the last syllable of -ic -id -ish -is(e) -ice -ine "
        "-in -it -ist -et -est (and inflections), not cousin, tablet, cabinet",
        BritishSchwaForKit},
-      {"ɑː unstressed", "unstressed ɑː where no r or l follows its a",
+      {"ɑː unstressed",
+       "unstressed ɑː before the main stress where no r or l follows its a",
        [](const std::string& word, std::u16string_view t) {
          if (word.find("ar") != std::string::npos ||
              word.find("al") != std::string::npos ||
              t.find(kPrimary) == std::u16string_view::npos) {
            return false;  // a monosyllable is stressed
          }
-         for (size_t k = 0; k + 1 < t.size(); ++k) {
+         for (size_t k = 0; k + 1 < t.size() && t[k] != kPrimary; ++k) {
            if (t[k] == u'ɑ' && !IsStressedAt(t, k)) return true;
          }
          return false;
