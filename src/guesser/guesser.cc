@@ -248,14 +248,20 @@ bool HasLetter(std::u16string_view word) {
 }
 
 // The parts of a compound or an abbreviation: every part stressed, the
-// last one (`last_primary`) or the first one most.
+// last one (`last_primary`) or the first one most. British dictionaries
+// print no secondary stress after the main one, so in `accent` British the
+// parts after a first primary one lose their marks (as the British list
+// writes "classroom" ˈklɑːsruːm).
 std::u16string JoinStressed(const std::vector<std::u16string>& parts,
-                            bool last_primary) {
+                            bool last_primary, Accent accent) {
+  const PartStress later = accent == Accent::kBritish ? PartStress::kUnstressed
+                                                      : PartStress::kSecondary;
   std::vector<TranscriptionPart> joined;
   for (size_t i = 0; i < parts.size(); ++i) {
     const bool primary = last_primary ? i + 1 == parts.size() : i == 0;
-    joined.push_back(
-        {parts[i], primary ? PartStress::kPrimary : PartStress::kSecondary});
+    joined.push_back({parts[i], primary        ? PartStress::kPrimary
+                                : last_primary ? PartStress::kSecondary
+                                               : later});
   }
   return JoinParts(joined);
 }
@@ -356,7 +362,7 @@ std::u16string Guesser::GuessUncached(std::u16string_view word, int depth) {
       parts.push_back(Resolve(part, 0));
       if (parts.back().empty()) return {};
     }
-    return JoinStressed(parts, /*last_primary=*/false);
+    return JoinStressed(parts, /*last_primary=*/false, accent_);
   }
   std::u16string derived = Derived(word, depth);
   if (!derived.empty()) return derived;
@@ -399,7 +405,7 @@ std::u16string Guesser::FromParts(std::u16string_view word, int depth) {
     start = end + 1;
   }
   if (parts.empty()) return {};
-  return JoinStressed(parts, /*last_primary=*/true);
+  return JoinStressed(parts, /*last_primary=*/true, accent_);
 }
 
 std::u16string Guesser::FromNumber(std::u16string_view word) {
@@ -459,7 +465,7 @@ std::u16string Guesser::FromLettersAndDigits(std::u16string_view word,
     parts.push_back(std::move(sound));
   }
   if (parts.empty()) return {};
-  return JoinStressed(parts, /*last_primary=*/true);
+  return JoinStressed(parts, /*last_primary=*/true, accent_);
 }
 
 std::u16string Guesser::FromCapitals(std::u16string_view word) {
@@ -478,7 +484,7 @@ std::u16string Guesser::LetterNames(std::u16string_view letters) const {
     if (names.back().empty()) return {};
   }
   if (names.empty()) return {};
-  return JoinStressed(names, /*last_primary=*/true);
+  return JoinStressed(names, /*last_primary=*/true, accent_);
 }
 
 void Guesser::AddWordFormCandidates(std::u16string_view word, int depth,
@@ -724,7 +730,7 @@ std::u16string Guesser::FromCompound(std::u16string_view word, int depth) {
       b = Derived(second, depth + 1);
     }
     if (b.empty()) continue;
-    return JoinStressed({a, b}, /*last_primary=*/false);
+    return JoinStressed({a, b}, /*last_primary=*/false, accent_);
   }
   return {};
 }

@@ -150,7 +150,10 @@ std::u16string PhonesToIpa(std::span<const Phone> phones, Accent accent,
       if (phones[i].stress > 0) {
         const size_t start =
             first_vowel ? 0 : OnsetStart(phones, from, i, boundaries, accent);
-        marks[start] = i == main ? u'\u02C8' : u'\u02CC';
+        // British dictionaries print no secondary stress after the main
+        // one; the vowel keeps its quality all the same.
+        const bool shown = i < main || accent != Accent::kBritish;
+        marks[start] = i == main ? u'\u02C8' : shown ? u'\u02CC' : 0;
       }
       first_vowel = false;
       from = i + 1;

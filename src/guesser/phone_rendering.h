@@ -37,7 +37,9 @@ namespace orvane {
 // secondary; where it has secondary stresses but no primary, its last
 // secondary becomes primary. A word with fewer than two vowels gets no mark;
 // otherwise "ˈ" (U+02C8) stands before the primary-stressed syllable and
-// "ˌ" (U+02CC) before each secondary-stressed one. A syllable begins with
+// "ˌ" (U+02CC) before each secondary-stressed one, but in British English
+// only before the primary, as OALD and LDOCE print it ("always" ˈɔːlweɪz,
+// "network" ˈnetwɜːk: the vowel keeps its quality). A syllable begins with
 // the longest run of the consonants before its vowel that is a legal onset
 // (IsLegalOnset), the first syllable with the start of the word.
 //

@@ -220,6 +220,7 @@ TEST(GuesserTest, BritishDictionaryGetsBritishReadings) {
   const JsonValue tree = MakeTree({{u"go", u"ɡəʊ"},
                                    {u"car", u"kɑː"},
                                    {u"hot", u"hɒt"},
+                                   {u"dog", u"dɒɡ"},
                                    {u"one", u"wʌn"},
                                    {u"hundred", u"ˈhʌndrəd"},
                                    {u"and", u"ənd"},
@@ -239,7 +240,9 @@ TEST(GuesserTest, BritishDictionaryGetsBritishReadings) {
                           {u"caring", u"ˈkeərɪŋ"},
                           {u"carer", u"ˈkeərə"},
                           {u"cares", u"keəz"},
-                          {u"hear", u"hɪə"}});
+                          {u"hear", u"hɪə"},
+                          // No secondary stress after the main one.
+                          {u"hotdog", u"ˈhɒtdɒɡ"}});
 }
 
 }  // namespace

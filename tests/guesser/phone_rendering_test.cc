@@ -139,6 +139,11 @@ TEST(BritishRenderingTest, WritesGimsonsSymbolsBesideTheAmericanOnes) {
        "u before a vowel is short"},
       {"B ER1 D", "bɜːd", "bɝd", "stressed ER is ɜː"},
       {"F ER1 IY0", "ˈfɜːri", "ˈfɝi", "ER keeps its r before a vowel"},
+      {"AO1 L W EY2 Z", "ˈɔːlweɪz", "ˈɔlˌweɪz",
+       "no secondary mark after the main stress in British"},
+      {"B ER1 TH D EY2", "ˈbɜːθdeɪ", "ˈbɝθˌdeɪ", "the vowel keeps its quality"},
+      {"AH2 N D ER0 S T AE1 N D", "ˌʌndəˈstænd", "ˌʌndɚˈstænd",
+       "before the main stress it stays"},
   };
   ExpectBothAccents(cases);
 }

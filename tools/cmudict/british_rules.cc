@@ -558,13 +558,4 @@ void ApplyBritishRules(WordPronunciation& w, const RuleContext& context,
   WeakVowels(w, context);
 }
 
-std::u16string BritishIpa(const WordPronunciation& w) {
-  std::u16string ipa = PhonesToIpa(w.phones, Accent::kBritish, w.seams);
-  const size_t main = ipa.find(u'\u02C8');
-  if (main == std::u16string::npos) return ipa;
-  const auto after = ipa.begin() + static_cast<std::ptrdiff_t>(main);
-  ipa.erase(std::remove(after, ipa.end(), u'\u02CC'), ipa.end());
-  return ipa;
-}
-
 }  // namespace orvane::cmudict

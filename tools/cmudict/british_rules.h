@@ -7,7 +7,6 @@
 
 #include "cmudict/pronunciation_rules.h"
 #include "cmudict/sources.h"
-#include "guesser/phone_rendering.h"
 
 namespace orvane::cmudict {
 
@@ -75,12 +74,5 @@ struct BritishLists {
 //    "america"; KitVowelOfEndings in the .cc file says where not).
 void ApplyBritishRules(WordPronunciation& pronunciation,
                        const RuleContext& context, const BritishLists& lists);
-
-// The British IPA of `pronunciation` after ApplyBritishRules: as
-// PhonesToIpa(..., Accent::kBritish) writes it, but with no secondary
-// stress mark after the main one, as OALD and LDOCE print none there, in
-// compounds or elsewhere ("always" ˈɔːlweɪz, "birthday" ˈbɜːθdeɪ,
-// "network" ˈnetwɜːk). Only the mark goes: the vowel keeps its quality.
-std::u16string BritishIpa(const WordPronunciation& pronunciation);
 
 }  // namespace orvane::cmudict

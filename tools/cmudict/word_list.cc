@@ -76,7 +76,8 @@ class Converter final {
     lists.american.push_back(
         {key, PhonesToIpa(w.phones, Accent::kAmerican, w.seams)});
     ApplyBritishRules(w, context_, inputs_.british);
-    lists.british.push_back({key, BritishIpa(w)});
+    lists.british.push_back(
+        {key, PhonesToIpa(w.phones, Accent::kBritish, w.seams)});
   }
 
   // The American pronunciation of every headword after the common rules,
@@ -184,11 +185,8 @@ class Converter final {
     if (kept.size() < 2) return;
     for (const WordReading& reading : kept) {
       const WordPronunciation& w = reading.pronunciation;
-      out.push_back({word,
-                     accent == Accent::kBritish
-                         ? BritishIpa(w)
-                         : PhonesToIpa(w.phones, accent, w.seams),
-                     reading.Label()});
+      out.push_back(
+          {word, PhonesToIpa(w.phones, accent, w.seams), reading.Label()});
     }
   }
 

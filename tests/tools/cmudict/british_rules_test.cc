@@ -136,8 +136,8 @@ TEST_F(BritishRulesTest, GivesTheBathVowelToListedWords) {
   const Case cases[] = {
       {"dance", "D AE1 N S", "dɑːns"},
       {"dancing", "D AE1 N S IH0 NG", "ˈdɑːnsɪŋ"},
-      {"classroom", "K L AE1 S | R UW2 M", "ˈklɑːsˌruːm"},
-      {"photograph", "F OW1 T AH0 G R AE2 F", "ˈfəʊtəˌɡrɑːf"},
+      {"classroom", "K L AE1 S | R UW2 M", "ˈklɑːsruːm"},
+      {"photograph", "F OW1 T AH0 G R AE2 F", "ˈfəʊtəɡrɑːf"},
       {"asked", "AE1 S K T", "ɑːskt"},
       {"classic", "K L AE1 S IH0 K", "ˈklæsɪk"},  // no derivative of "class"
       {"mass", "M AE1 S", "mæs"},
@@ -174,18 +174,6 @@ TEST_F(BritishRulesTest, KeepsTheVowelOfAdjectivesInArily) {
       {"marry", "M EH1 R IY0", "ˈmæri"},
   };
   for (const Case& c : cases) EXPECT_EQ(British(c.word, c.arpabet), c.british);
-}
-
-TEST_F(BritishRulesTest, PrintsNoSecondaryStressAfterTheMainOne) {
-  const std::pair<const char*, const char*> cases[] = {
-      {"ˈɔːlweɪz", "AO1 L W EY2 Z"},
-      {"ˈnetwɜːk", "N EH1 T | W ER2 K"},  // the vowel keeps its length
-      {"ˌʌndəˈstænd", "AH2 N D ER0 S T AE1 N D"},
-  };
-  for (const auto& [ipa, arpabet] : cases) {
-    const ListedPronunciation listed = ParseListedPronunciation(arpabet);
-    EXPECT_EQ(ToUtf8(BritishIpa({"", listed.phones, listed.seams})), ipa);
-  }
 }
 
 }  // namespace
