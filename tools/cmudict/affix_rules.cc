@@ -94,12 +94,16 @@ void SettleSuffixVowels(WordPronunciation& w, const RuleContext& context) {
   const std::string_view before = p[last - 1].symbol;
   const size_t tail = p.size() - last - 1;  // consonants after the vowel
 
-  // -age, -ages, -aged.
-  if (p[last].symbol == "AH" && letters == "a" && after == "JH" &&
-      (word.ends_with("age") || word.ends_with("ages") ||
-       word.ends_with("aged"))) {
-    p[last].symbol = "IH";
-    return;
+  // -age, -ages, -aged, -aging: the ə before dʒ in the last syllable or
+  // the one before an inflection.
+  if (word.ends_with("age") || word.ends_with("ages") ||
+      word.ends_with("aged") || word.ends_with("aging")) {
+    for (size_t i = 1; i + 1 < p.size(); ++i) {
+      if (p[i].symbol == "AH" && p[i].stress == 0 && p[i + 1].symbol == "JH" &&
+          spelling->Letters(i) == "a" && VowelAfter(p, i + 1) >= last) {
+        p[i].symbol = "IH";
+      }
+    }
   }
   // -ed after t or d, -es after a sibilant.
   if (p[last].symbol == "AH" && letters == "e" && tail == 1 &&

@@ -27,8 +27,8 @@ void ApplyDisPrefix(WordPronunciation& pronunciation,
                     const RuleContext& context);
 
 // The unstressed vowels of the endings:
-// - -age (and -ages, -aged) is ɪdʒ, never ədʒ: "message" ˈmɛsɪdʒ,
-//   "manage", "village";
+// - -age (and -ages, -aged, -aging) is ɪdʒ, never ədʒ: "message" ˈmɛsɪdʒ,
+//   "messages", "manage", "village";
 // - the suffixes -ed after t or d and -es after a sibilant have ɪ, where
 //   the word without them is a headword: "needed" ˈnidɪd, "places"
 //   ˈpleɪsɪz; not "hundred", "wicked";

@@ -447,8 +447,8 @@ constexpr std::string_view kKitEndings[] = {"ic",  "ick", "id",  "ish", "is",
 // "muffin", "honest", "velvet", "feminine", "biggest". Not after s or z
 // before n, a syllabic n ("cousin" ˈkʌzən, "basin"), nor after a vowel
 // ("quiet"); the e of -et only right after a stressed syllable and not in
-// -let after another consonant letter ("cabinet" ˈkæbɪnət, "tablet"
-// ˈtæblət, but "bullet" ˈbʊlɪt). Inside a word, ə spelled i before a k
+// -let but -llet ("cabinet" ˈkæbənət, "tablet" ˈtæblət, "omelet"
+// ˈɒmlət, but "bullet" ˈbʊlɪt). Inside a word, ə spelled i before a k
 // sound and a vowel is ɪ ("america" əˈmerɪkə, "medical"), as is that of a
 // headword in -it before a suffix ("visitor", "limited").
 void KitVowelOfEndings(WordPronunciation& w, const Spelling& spelling,
@@ -479,7 +479,7 @@ void KitVowelOfEndings(WordPronunciation& w, const Spelling& spelling,
       if (letters == "e") {
         const size_t previous = VowelBefore(p, i);
         const bool let = at >= 2 && word[at - 1] == 'l' &&
-                         word[at - 2] != 'l' && !IsVowelLetter(word[at - 2]);
+                         word[at - 2] != 'l' && IsEndingAt(word, at, "et");
         kit = kit && previous != kNoPhone && p[previous].stress > 0 && !let;
       }
     } else if (letters == "i" && p[i + 1].symbol == "K") {

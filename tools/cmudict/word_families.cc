@@ -122,13 +122,16 @@ void MakeFamiliesAgree(
         if (IsWeak(phone) && !IsWeak(part[i])) part[i] = phone;
       }
     }
+    // ɪ against ə is no difference a learner reads as another vowel, and
+    // the British rules tell them apart by the spelling: each member keeps
+    // its own there.
     auto apply = [&](WordPronunciation& w) {
-      std::copy(part.begin(), part.end(), w.phones.begin());
+      for (size_t i = 0; i < n; ++i) {
+        if (!IsWeak(part[i]) || !IsWeak(w.phones[i])) w.phones[i] = part[i];
+      }
       NormalizeStress(w.phones);
     };
-    WordPronunciation& head = words.find(stem)->second;
-    head.phones = part;
-    NormalizeStress(head.phones);
+    apply(words.find(stem)->second);
     for (const std::string& member : members) apply(words.find(member)->second);
   }
 }

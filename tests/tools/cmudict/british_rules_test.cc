@@ -155,9 +155,11 @@ TEST_F(BritishRulesTest, WritesTheKitVowelOfWeakEndings) {
       {"honest", "AA1 N AH0 S T", "ˈɒnɪst"},
       {"velvet", "V EH1 L V AH0 T", "ˈvelvɪt"},
       {"america", "AH0 M EH1 R AH0 K AH0", "əˈmerɪkə"},
-      {"visitor", "V IH1 Z AH0 T ER0", "ˈvɪzɪtə"},     // a headword in -it
-      {"cousin", "K AH1 Z AH0 N", "ˈkʌzən"},           // a syllabic n
-      {"tablet", "T AE1 B L AH0 T", "ˈtæblət"},        // -let after a consonant
+      {"visitor", "V IH1 Z AH0 T ER0", "ˈvɪzɪtə"},  // a headword in -it
+      {"cousin", "K AH1 Z AH0 N", "ˈkʌzən"},        // a syllabic n
+      {"tablet", "T AE1 B L AH0 T", "ˈtæblət"},     // -let
+      {"omelet", "AA1 M L AH0 T", "ˈɒmlət"},
+      {"bullet", "B UH1 L AH0 T", "ˈbʊlɪt"},           // but -llet
       {"cabinet", "K AE1 B AH0 N AH0 T", "ˈkæbənət"},  // -et after a weak
       {"quiet", "K W AY1 AH0 T", "ˈkwaɪət"},           // after a vowel
       {"business", "B IH1 Z N AH0 S", "ˈbɪznəs"},      // -ness

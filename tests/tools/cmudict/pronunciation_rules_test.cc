@@ -58,6 +58,7 @@ class PronunciationRulesTest : public ::testing::Test {
         {"time", {"T AY1 M"}},
         {"need", {"N IY1 D"}},
         {"place", {"P L EY1 S"}},
+        {"message", {"M EH1 S AH0 JH"}},
     };
     for (const auto& [word, pronunciations] : words) {
       for (const std::string& pronunciation : pronunciations) {
@@ -227,6 +228,7 @@ TEST_F(PronunciationRulesTest, SettlesTheVowelsOfPrefixesAndSuffixes) {
       {"disagree", "D IH0 S AH0 G R IY1", "ˌdɪsəˈɡri"},
       {"discuss", "D IH0 S K AH1 S", "dɪˈskʌs"},  // no dis- + vowel
       {"message", "M EH1 S AH0 JH", "ˈmɛsɪdʒ"},
+      {"messages", "M EH1 S AH0 JH AH0 Z", "ˈmɛsɪdʒɪz"},
       {"needed", "N IY1 D AH0 D", "ˈnidɪd"},
       {"places", "P L EY1 S AH0 Z", "ˈpleɪsɪz"},
       {"hundred", "HH AH1 N D R AH0 D", "ˈhʌndrəd"},  // no stem

@@ -42,6 +42,8 @@ TEST(MakeFamiliesAgreeTest, GivesTheFamilyTheReadingOfItsMostFrequentMember) {
       {"does", "D AH1 Z"},  // no inflection of "doe"
       {"harry", "HH EH1 R IY0"},
       {"harris", "HH EH1 R IH0 S"},  // y → i before -es and -ed only
+      {"olive", "AA1 L AH0 V"},
+      {"olives", "AA1 L IH0 V Z"},  // ɪ against ə: each keeps its own
       {"live", "L IH1 V"},
       {"lives", "L AY1 V Z"},  // a homograph: left alone
   });
