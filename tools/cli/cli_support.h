@@ -7,9 +7,9 @@
 #include <vector>
 
 #include "annotation/annotation_view.h"
+#include "dictionary/json_value.h"
 #include "guesser/accent.h"
 #include "guesser/guesser.h"
-#include "dictionary/json_value.h"
 #include "maintenance/pending_events.h"
 #include "maintenance/word_list_import.h"
 
