@@ -367,24 +367,40 @@ bool IsBathWord(std::string_view word, const BritishLists& lists) {
 }
 
 // 6. The BATH vowel, in the word or in a part of a compound.
+// A part of a compound: its phones [from, to) and its letters.
+struct Part {
+  size_t from;
+  size_t to;
+  std::string letters;
+};
+
+// The parts of `w` between its seams, with their letters (no hyphens).
+std::vector<Part> PartsOf(const WordPronunciation& w,
+                          const Spelling& spelling) {
+  const size_t n = w.phones.size();
+  std::vector<size_t> cuts{0};
+  for (size_t seam : w.seams) {
+    if (seam > 0 && seam < n) cuts.push_back(seam);
+  }
+  cuts.push_back(n);
+  std::vector<Part> parts;
+  for (size_t k = 0; k + 1 < cuts.size(); ++k) {
+    const size_t from = cuts[k];
+    const size_t to = cuts[k + 1];
+    const size_t letter_from = k == 0 ? 0 : spelling.span(from).begin;
+    const size_t letter_to = to == n ? w.word.size() : spelling.span(to).begin;
+    std::string letters = w.word.substr(letter_from, letter_to - letter_from);
+    std::erase(letters, '-');
+    parts.push_back({from, to, std::move(letters)});
+  }
+  return parts;
+}
+
 void BathVowel(WordPronunciation& w, const BritishLists& lists) {
   std::vector<Phone>& p = w.phones;
   const std::optional<Spelling> spelling = AlignSpelling(w.word, p);
   if (!spelling) return;
-  // The parts: phone ranges with their letters.
-  std::vector<size_t> cuts{0};
-  for (size_t seam : w.seams) {
-    if (seam > 0 && seam < p.size()) cuts.push_back(seam);
-  }
-  cuts.push_back(p.size());
-  for (size_t k = 0; k + 1 < cuts.size(); ++k) {
-    const size_t from = cuts[k];
-    const size_t to = cuts[k + 1];
-    const size_t letter_from = k == 0 ? 0 : spelling->span(from).begin;
-    const size_t letter_to =
-        to == p.size() ? w.word.size() : spelling->span(to).begin;
-    std::string part = w.word.substr(letter_from, letter_to - letter_from);
-    std::erase(part, '-');
+  for (const auto& [from, to, part] : PartsOf(w, *spelling)) {
     if (!IsBathWord(part, lists) && !IsBathWord(w.word, lists)) continue;
     for (size_t i = from; i < to; ++i) {
       const std::string_view letters = spelling->Letters(i);
@@ -545,6 +561,33 @@ void WeakVowels(WordPronunciation& w, const RuleContext& context) {
   }
 }
 
+// 1b. A part of a compound that is a listed word takes the listed form's
+// vowels, where it has the same consonants and stressed vowels:
+// "sweetwater" ˈswiːtwɔːtə and
+// "underwater" as "water" ˈwɔːtə, not the ɒ of the rule for a after w.
+// The compound keeps its own stresses.
+void ListedParts(WordPronunciation& w, const BritishLists& lists) {
+  if (w.seams.empty()) return;
+  const std::optional<Spelling> spelling = AlignSpelling(w.word, w.phones);
+  if (!spelling) return;
+  for (const auto& [from, to, letters] : PartsOf(w, *spelling)) {
+    const auto listed = lists.forms.find(letters);
+    if (listed == lists.forms.end()) continue;
+    const std::vector<Phone>& form = listed->second.phones;
+    const std::span<Phone> part = std::span(w.phones).subspan(from, to - from);
+    if (form.size() != part.size() ||
+        !std::equal(form.begin(), form.end(), part.begin(),
+                    [](const Phone& a, const Phone& b) {
+                      return a.is_vowel() ? b.is_vowel() &&
+                                                (a.stress > 0) == (b.stress > 0)
+                                          : a.symbol == b.symbol;
+                    })) {
+      continue;  // other sounds, or stressed elsewhere ("adulthood")
+    }
+    for (size_t i = 0; i < form.size(); ++i) part[i].symbol = form[i].symbol;
+  }
+}
+
 }  // namespace
 
 void ApplyBritishRules(WordPronunciation& w, const RuleContext& context,
@@ -556,6 +599,7 @@ void ApplyBritishRules(WordPronunciation& w, const RuleContext& context,
   VowelsBySpelling(w, context);
   BathVowel(w, lists);
   WeakVowels(w, context);
+  ListedParts(w, lists);
 }
 
 }  // namespace orvane::cmudict

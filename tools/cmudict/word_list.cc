@@ -150,6 +150,7 @@ class Converter final {
     if (!ReadAsLetterNames(w, context_.lookup)) {
       w.seams = FindCompoundBoundaries(word, w.phones, context_.lookup,
                                        context_.frequencies);
+      TakePartsVowels(word, w.phones, context_.lookup, context_.frequencies);
     }
     ApplyCommonRules(w, context_);
     return w;

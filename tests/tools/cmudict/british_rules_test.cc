@@ -36,6 +36,8 @@ class BritishRulesTest : public ::testing::Test {
     frequencies_ = {{"fur", 200},   {"bore", 300}, {"care", 900},
                     {"class", 900}, {"room", 900}, {"hur", 2}};
     lists_.forms["schedule"] = ParseListedPronunciation("SH EH1 D Y UW0 L");
+    lists_.forms["water"] = ParseListedPronunciation("W AO1 T ER0");
+    lists_.forms["adult"] = ParseListedPronunciation("AE1 D AH0 L T");
     lists_.bath = {"dance", "class", "ask", "-graph"};
     context_.lookup = [this](std::string_view word) -> const Pronunciations* {
       const auto it = dictionary_.find(std::string(word));
@@ -165,6 +167,16 @@ TEST_F(BritishRulesTest, WritesTheKitVowelOfWeakEndings) {
       {"business", "B IH1 Z N AH0 S", "ˈbɪznəs"},      // -ness
       {"certain", "S ER1 T AH0 N", "ˈsɜːtən"},         // -ain
       {"hundred", "HH AH1 N D R AH0 D", "ˈhʌndrəd"},   // no suffix -ed
+  };
+  for (const Case& c : cases) EXPECT_EQ(British(c.word, c.arpabet), c.british);
+}
+
+TEST_F(BritishRulesTest, GivesCompoundsTheListedFormsOfTheirParts) {
+  const Case cases[] = {
+      {"sweetwater", "S W IY1 T | W AO2 T ER0", "ˈswiːtwɔːtə"},
+      {"underwater", "AH1 N D ER0 | W AO2 T ER0", "ˈʌndəwɔːtə"},
+      {"adulthood", "AH0 D AH1 L T | HH UH2 D", "əˈdʌlthʊd"},  // stressed
+                                                               // elsewhere
   };
   for (const Case& c : cases) EXPECT_EQ(British(c.word, c.arpabet), c.british);
 }
