@@ -1,12 +1,20 @@
 #include "common/utf.h"
 #include "guesser/espeak_engine.h"
 #include "guesser/espeak_phones.h"
+#include "guesser/phone_rendering.h"
 #include "guesser/spelling_to_sound.h"
 
 namespace orvane {
 namespace {
 
 #if ORVANE_HAVE_ESPEAK
+
+std::string Lowered(std::string text) {
+  for (char& c : text) {
+    if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
+  }
+  return text;
+}
 
 class EspeakReading final : public SpellingToSound {
  public:
@@ -22,9 +30,10 @@ class EspeakReading final : public SpellingToSound {
     if (text.empty()) return {};
     const std::string ipa = EspeakEngine::Get()->Ipa(text, accent_);
     if (ipa.empty()) return {};
-    const auto phones = EspeakIpaToPhones(DecodeUtf8Lenient(ipa), accent_);
+    const auto phones =
+        EspeakIpaToPhones(DecodeUtf8Lenient(ipa), accent_, Lowered(text));
     if (phones.empty()) return {};
-    return RenderPhones(phones, accent_);
+    return PhonesToIpa(phones, accent_);
   }
 
  private:
