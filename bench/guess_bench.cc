@@ -136,10 +136,10 @@ void FirstGuess(benchmark::State& state) {
   }
 }
 
-// eSpeak NG's reading of one word, converted: what a first guess costs
-// when no known word helps.
-void FirstGuessThroughEspeak(benchmark::State& state) {
-  SpellingToSound* espeak = EspeakSpelling(Accent::kAmerican);
+// eSpeak NG's reading of one word with the voice of `accent`, converted:
+// what a first guess costs when no known word helps.
+void FirstGuessThroughEspeak(benchmark::State& state, Accent accent) {
+  SpellingToSound* espeak = EspeakSpelling(accent);
   if (espeak == nullptr) {
     state.SkipWithError("built without eSpeak NG");
     return;
@@ -166,7 +166,10 @@ BENCHMARK_CAPTURE(GuessesOn, 200Lines, 0)
     ->Unit(benchmark::kMicrosecond)
     ->ComputeStatistics("min", Minimum);
 BENCHMARK(FirstGuess)->UseRealTime()->Unit(benchmark::kMicrosecond);
-BENCHMARK(FirstGuessThroughEspeak)
+BENCHMARK_CAPTURE(FirstGuessThroughEspeak, American, Accent::kAmerican)
+    ->UseRealTime()
+    ->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(FirstGuessThroughEspeak, British, Accent::kBritish)
     ->UseRealTime()
     ->Unit(benchmark::kMicrosecond);
 

@@ -20,6 +20,8 @@ packages=(
   # display, a window manager and X tools for its tests
   qt6-base-dev qt6-webengine-dev qt6-translations-l10n libgl-dev xvfb xauth
   openbox xdotool wmctrl
+  # Speech played through Qt Multimedia; the PDF tests read the pages back
+  qt6-multimedia-dev poppler-utils
   # Fonts: IPA and Chinese text
   fonts-dejavu-core fonts-sil-charis fonts-noto-cjk
   # The Debian package: icons, manual pages, dependencies, checks

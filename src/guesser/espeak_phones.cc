@@ -1,6 +1,7 @@
 #include "guesser/espeak_phones.h"
 
 #include <algorithm>
+#include <string>
 
 namespace orvane {
 namespace {
@@ -92,30 +93,8 @@ constexpr Symbol kSymbols[] = {
     {u"j", "Y", "Y"},
 };
 
-// The phone symbols, for views that outlive the call.
-constexpr std::string_view kPhoneSymbols[] = {
-    "AA", "AE", "AH", "AO", "AW", "AY",   "EH", "ER", "EY", "IH",
-    "IY", "OW", "OY", "UH", "UW", "PALM", "B",  "CH", "D",  "DH",
-    "F",  "G",  "HH", "JH", "K",  "L",    "M",  "N",  "NG", "P",
-    "R",  "S",  "SH", "T",  "TH", "V",    "W",  "Y",  "Z",  "ZH"};
-
-std::string_view Interned(std::string_view symbol) {
-  for (const std::string_view s : kPhoneSymbols) {
-    if (s == symbol) return s;
-  }
-  return {};
-}
-
-bool IsVowelSymbol(std::string_view symbol) {
-  return symbol == "PALM" ||
-         (symbol.size() == 2 &&
-          std::string_view("AEIOU").find(symbol[0]) != std::string_view::npos);
-}
-
-}  // namespace
-
-std::vector<Phone> EspeakIpaToPhones(std::u16string_view ipa, Accent accent,
-                                     bool context_rules) {
+// eSpeak NG's symbols read one by one, stress on the vowels.
+std::vector<Phone> MapSymbols(std::u16string_view ipa, Accent accent) {
   std::vector<Phone> phones;
   int pending = 0;  // the stress of the next vowel
   size_t pos = 0;
@@ -140,9 +119,9 @@ std::vector<Phone> EspeakIpaToPhones(std::u16string_view ipa, Accent accent,
                         (accent == Accent::kBritish && pending > 0);
       // British English keeps "near" (IY R, ɪə) apart from "mirror" (IH R).
       const bool british = accent == Accent::kBritish;
-      phones.push_back({Interned(near && !british ? "IH" : "IY"), pending});
-      phones.push_back(near ? Phone{Interned("R"), kConsonant}
-                            : Phone{Interned("AH"), 0});
+      phones.push_back({PhoneSymbol(near && !british ? "IH" : "IY"), pending});
+      phones.push_back(near ? Phone{PhoneSymbol("R"), kConsonant}
+                            : Phone{PhoneSymbol("AH"), 0});
       pending = 0;
       continue;
     }
@@ -164,7 +143,8 @@ std::vector<Phone> EspeakIpaToPhones(std::u16string_view ipa, Accent accent,
     for (size_t start = 0; start < list.size();) {
       size_t end = list.find(' ', start);
       if (end == std::string_view::npos) end = list.size();
-      const std::string_view symbol = Interned(list.substr(start, end - start));
+      const std::string_view symbol =
+          PhoneSymbol(list.substr(start, end - start));
       start = end + 1;
       Phone phone{symbol, kConsonant};
       if (IsVowelSymbol(symbol)) {
@@ -185,50 +165,234 @@ std::vector<Phone> EspeakIpaToPhones(std::u16string_view ipa, Accent accent,
     }
     cleaned.push_back(phone);
   }
-  if (!context_rules) return cleaned;
-  for (size_t i = 0; i < cleaned.size(); ++i) {
-    Phone& phone = cleaned[i];
-    if (phone.symbol != "IH" || phone.stress != 0) continue;
-    // An unstressed i before another vowel is the tense i of "various",
-    // "idiot"; so is British English's at the end of "happy".
-    const bool before_vowel =
-        i + 1 < cleaned.size() && cleaned[i + 1].is_vowel();
-    const bool british_final =
-        accent == Accent::kBritish && i + 1 == cleaned.size();
-    if (before_vowel || british_final) phone.symbol = Interned("IY");
-  }
-  for (size_t i = 1; i + 1 < cleaned.size(); ++i) {
-    const Phone& before = cleaned[i - 1];
-    Phone& phone = cleaned[i];
-    // ɚ between a diphthong and a vowel is the r that begins the next
-    // syllable: hiring ˈhaɪrɪŋ.
-    if (phone.symbol == "ER" && phone.stress == 0 &&
-        cleaned[i + 1].is_vowel() &&
-        (before.symbol == "AY" || before.symbol == "AW")) {
-      phone = {Interned("R"), kConsonant};
-    }
-  }
-  // A weak first syllable keeps its n before k and ɡ, where eSpeak NG
-  // assimilates it: encryption ɛnˈkrɪpʃən, uncouth.
-  for (size_t i = 0; i + 1 < cleaned.size(); ++i) {
-    if (cleaned[i].is_vowel()) {
-      if (cleaned[i].stress != 0) break;
-      if (cleaned[i + 1].symbol == "NG" && i + 2 < cleaned.size() &&
-          (cleaned[i + 2].symbol == "K" || cleaned[i + 2].symbol == "G")) {
-        cleaned[i + 1].symbol = Interned("N");
-      }
-      break;
-    }
-  }
-  // eSpeak NG reads a weak ex- (except, exhibit) with the vowel of "bed";
-  // dictionaries write ɪ.
-  if (cleaned.size() >= 3 && cleaned[0].symbol == "EH" &&
-      cleaned[0].stress == 0 &&
-      ((cleaned[1].symbol == "K" && cleaned[2].symbol == "S") ||
-       (cleaned[1].symbol == "G" && cleaned[2].symbol == "Z"))) {
-    cleaned[0].symbol = Interned("IH");
-  }
   return cleaned;
+}
+
+// An unstressed i before another vowel is the tense i of "various",
+// "idiot"; so is British English's at the end of "happy".
+void TenseI(std::vector<Phone>& phones, Accent accent) {
+  for (size_t i = 0; i < phones.size(); ++i) {
+    Phone& phone = phones[i];
+    if (phone.symbol != "IH" || phone.stress != 0) continue;
+    const bool before_vowel = i + 1 < phones.size() && phones[i + 1].is_vowel();
+    const bool british_final =
+        accent == Accent::kBritish && i + 1 == phones.size();
+    if (before_vowel || british_final) phone.symbol = PhoneSymbol("IY");
+  }
+}
+
+// ɚ between a diphthong and a vowel is the r that begins the next
+// syllable: hiring ˈhaɪrɪŋ.
+void SyllableRAfterDiphthong(std::vector<Phone>& phones) {
+  for (size_t i = 1; i + 1 < phones.size(); ++i) {
+    const std::string_view before = phones[i - 1].symbol;
+    Phone& phone = phones[i];
+    if (phone.symbol == "ER" && phone.stress == 0 && phones[i + 1].is_vowel() &&
+        (before == "AY" || before == "AW")) {
+      phone = {PhoneSymbol("R"), kConsonant};
+    }
+  }
+}
+
+// A weak first syllable keeps its n before k and ɡ, where eSpeak NG
+// assimilates it: encryption ɛnˈkrɪpʃən, uncouth.
+void WeakFirstSyllableN(std::vector<Phone>& phones) {
+  const auto vowel = std::find_if(phones.begin(), phones.end(),
+                                  [](const Phone& p) { return p.is_vowel(); });
+  if (vowel == phones.end() || vowel->stress != 0) return;
+  const size_t first = static_cast<size_t>(vowel - phones.begin());
+  if (first + 2 < phones.size() && phones[first + 1].symbol == "NG" &&
+      (phones[first + 2].symbol == "K" || phones[first + 2].symbol == "G")) {
+    phones[first + 1].symbol = PhoneSymbol("N");
+  }
+}
+
+// A word stressed on its third syllable or later has a secondary stress
+// on its first (expectation ˌɛkspɛkˈteɪʃən, disconnection, consultation),
+// which eSpeak NG often leaves out. A reduced first vowel (ə, ɚ) and the i
+// of re- (reenact) stay weak.
+void PretonicSecondaryStress(std::vector<Phone>& phones) {
+  const size_t main = MainStress(phones);
+  if (main == kNoPhone) return;
+  std::vector<size_t> before;
+  for (size_t i = 0; i < main; ++i) {
+    if (!phones[i].is_vowel()) continue;
+    if (phones[i].stress != 0) return;
+    before.push_back(i);
+  }
+  if (before.size() < 2) return;
+  Phone& first = phones[before.front()];
+  if (first.symbol != "AH" && first.symbol != "ER" && first.symbol != "IY") {
+    first.stress = 2;
+  }
+}
+
+// eSpeak NG stresses the ɪ of a last syllable after the main stress in the
+// endings -ist, -ive, -in, -is, -ic, -ite, -ige (activist, alternative,
+// adrenaline, rhetoric, opposite, sacrilege); dictionaries leave it weak.
+// Parts of compounds keep theirs (relationship, fingerprints).
+void WeakFinalSuffixI(std::vector<Phone>& phones) {
+  static constexpr std::string_view kSuffixCodas[] = {
+      "S T", "S T S", "V", "V Z", "N", "N Z", "S", "K", "T", "Z", "JH"};
+  const size_t main = MainStress(phones);
+  size_t last = phones.size();
+  while (last > 0 && !phones[last - 1].is_vowel()) --last;
+  if (last == 0 || main == kNoPhone || last - 1 <= main) return;
+  Phone& vowel = phones[last - 1];
+  if (vowel.symbol != "IH" || vowel.stress != 2) return;
+  std::string coda;
+  for (size_t i = last; i < phones.size(); ++i) {
+    if (!coda.empty()) coda += ' ';
+    coda += phones[i].symbol;
+  }
+  if (std::find(std::begin(kSuffixCodas), std::end(kSuffixCodas), coda) !=
+      std::end(kSuffixCodas)) {
+    vowel.stress = 0;
+  }
+}
+
+// American English mostly says the a of "marry" and "character" as the e
+// of "merry", and the dictionary writes it so (ˈmɛri, ˈkɛrɪktɚ); eSpeak NG
+// writes æ. British English keeps æ.
+void AmericanMarry(std::vector<Phone>& phones) {
+  for (size_t i = 0; i + 2 < phones.size(); ++i) {
+    if (phones[i].symbol == "AE" && phones[i + 1].symbol == "R" &&
+        phones[i + 2].is_vowel()) {
+      phones[i].symbol = PhoneSymbol("EH");
+    }
+  }
+}
+
+// eSpeak NG reads a weak vowel at the start of a word in full where
+// dictionaries reduce it: the e of except, embody, enjoy, esteem (ɪ; but
+// not before r, aerobic) and the o of ob- (obtain, observe: ə).
+void WeakInitialVowel(std::vector<Phone>& phones) {
+  if (phones.size() < 2 || phones[0].stress != 0 || phones[1].is_vowel()) {
+    return;
+  }
+  const std::string_view vowel = phones[0].symbol;
+  const std::string_view next = phones[1].symbol;
+  if (vowel == "EH" && next != "R") {
+    phones[0].symbol = PhoneSymbol("IH");
+  } else if (vowel == "AA" && next == "B" && phones.size() > 2 &&
+             !phones[2].is_vowel()) {
+    phones[0].symbol = PhoneSymbol("AH");
+  }
+}
+
+// eSpeak NG leaves some words of one syllable unstressed ("he" hi); the
+// dictionary writes their vowel as stressed, long in British English. A
+// reduced vowel (ə, ɚ) stays weak.
+void StressTheOnlyVowel(std::vector<Phone>& phones) {
+  size_t vowel = kNoPhone;
+  for (size_t i = 0; i < phones.size(); ++i) {
+    if (!phones[i].is_vowel()) continue;
+    if (vowel != kNoPhone) return;
+    vowel = i;
+  }
+  if (vowel == kNoPhone || phones[vowel].stress != 0) return;
+  const std::string_view s = phones[vowel].symbol;
+  if (s != "AH" && s != "ER" && s != "IH" && s != "UH")
+    phones[vowel].stress = 1;
+}
+
+// eSpeak NG writes the u of a syllable between two others after j, tʃ or
+// dʒ in full (ˈæmpjuˌteɪt, ˈsɝkjʊlɚ); dictionaries write it reduced:
+// amputate ˈæmpjəˌteɪt, circular, congratulate, argument.
+void ReduceMedialU(std::vector<Phone>& phones) {
+  bool vowel_before = false;
+  for (size_t i = 1; i + 1 < phones.size(); ++i) {
+    vowel_before = vowel_before || phones[i - 1].is_vowel();
+    Phone& phone = phones[i];
+    const std::string_view before = phones[i - 1].symbol;
+    if ((phone.symbol == "UW" || phone.symbol == "UH") && phone.stress == 0 &&
+        vowel_before && (before == "Y" || before == "CH" || before == "JH") &&
+        !phones[i + 1].is_vowel() && VowelAfter(phones, i) != kNoPhone) {
+      phone.symbol = PhoneSymbol("AH");
+    }
+  }
+}
+
+// The -ies and -ied of words in -y keep the tense i of the y (abilities
+// əˈbɪlətiz, carried); eSpeak NG writes ɪ in British English.
+void TenseIOfY(std::vector<Phone>& phones, std::string_view spelling) {
+  if (!spelling.ends_with("ies") && !spelling.ends_with("ied")) return;
+  const size_t n = phones.size();
+  if (n >= 2 && phones[n - 2].symbol == "IH" && phones[n - 2].stress == 0 &&
+      (phones[n - 1].symbol == "Z" || phones[n - 1].symbol == "D")) {
+    phones[n - 2].symbol = PhoneSymbol("IY");
+  }
+}
+
+// British eSpeak NG reads the vowel of "cure" and "sure" as that of
+// "more" (ʃɔː, kjɔːd); learner's dictionaries write ʊə where the spelling
+// has u + r (sure ʃʊə, cured kjʊəd, during, secure), not in "your" or
+// "shore".
+void BritishCure(std::vector<Phone>& phones, std::string_view spelling) {
+  const size_t ur = spelling.find("ur");
+  if (ur == std::string_view::npos || (ur > 0 && spelling[ur - 1] == 'o')) {
+    return;
+  }
+  for (size_t i = 1; i < phones.size(); ++i) {
+    const std::string_view before = phones[i - 1].symbol;
+    if (phones[i].symbol != "AO" ||
+        (before != "Y" && before != "SH" && before != "ZH")) {
+      continue;
+    }
+    phones[i].symbol = PhoneSymbol("UH");
+    if (i + 1 == phones.size() || phones[i + 1].symbol != "R") {
+      phones.insert(phones.begin() + static_cast<std::ptrdiff_t>(i) + 1,
+                    Phone{PhoneSymbol("R"), kConsonant});
+    }
+  }
+}
+
+// British English runs the -ary, -ory and -ery of a word together after
+// t, n or d that follow a weak vowel, as the British list does (secretary
+// ˈsekrətri, military, dictionary ˈdɪkʃənri; but history ˈhɪstəri).
+void BritishWeakAry(std::vector<Phone>& phones, std::string_view spelling) {
+  const bool plural = spelling.ends_with("ies");
+  const std::string_view stem =
+      spelling.substr(0, spelling.size() - (plural ? 3 : 1));
+  if (!(spelling.ends_with("y") || plural) ||
+      !(stem.ends_with("ar") || stem.ends_with("or") || stem.ends_with("er"))) {
+    return;
+  }
+  size_t end = phones.size();
+  if (plural && end > 0 && phones[end - 1].symbol == "Z") --end;
+  if (end < 5) return;
+  const Phone* p = &phones[end - 5];
+  const std::string_view c = p[1].symbol;
+  if (p[0].is_vowel() && p[0].stress == 0 &&
+      (c == "T" || c == "N" || c == "D") && p[2].symbol == "AH" &&
+      p[2].stress == 0 && p[3].symbol == "R" && p[4].symbol == "IY" &&
+      p[4].stress == 0) {
+    phones.erase(phones.begin() + static_cast<std::ptrdiff_t>(end - 3));
+  }
+}
+
+}  // namespace
+
+std::vector<Phone> EspeakIpaToPhones(std::u16string_view ipa, Accent accent,
+                                     std::string_view spelling,
+                                     bool context_rules) {
+  std::vector<Phone> phones = MapSymbols(ipa, accent);
+  if (!context_rules) return phones;
+  TenseI(phones, accent);
+  SyllableRAfterDiphthong(phones);
+  WeakFirstSyllableN(phones);
+  PretonicSecondaryStress(phones);
+  WeakFinalSuffixI(phones);
+  WeakInitialVowel(phones);
+  StressTheOnlyVowel(phones);
+  ReduceMedialU(phones);
+  TenseIOfY(phones, spelling);
+  if (accent == Accent::kBritish) {
+    BritishCure(phones, spelling);
+    BritishWeakAry(phones, spelling);
+  }
+  if (accent == Accent::kAmerican) AmericanMarry(phones);
+  return phones;
 }
 
 }  // namespace orvane

@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "guesser/accent.h"
-#include "guesser/phone.h"
+#include "guesser/phones.h"
 
 namespace orvane {
 
@@ -21,16 +21,30 @@ namespace orvane {
 // - iə is "near" before ɹ and, in British English, when stressed (IH R in
 //   American, IY R in British); IY AH0 otherwise (various); ɪə is two
 //   vowels (idiot); aɪə is AY AH0;
-// - an unstressed ɪ before a vowel is IY (idiot ˈɪdiət); a weak ɛ of ex- at
-//   the start of a word (except) is IH; the ŋ of a weak first syllable
-//   before k or ɡ is N (encryption); ɚ between aɪ or aʊ and a vowel is R
-//   (hiring);
+// - an unstressed ɪ before a vowel is IY (idiot ˈɪdiət); a weak ɛ at the
+//   start of a word, but before r, is IH (except, enjoy, embody), a weak ɑ
+//   or ɒ of ob- is AH0 (observe); the ŋ of
+//   a weak first syllable before k or ɡ is N (encryption); ɚ between aɪ or
+//   aʊ and a vowel is R (hiring); the only vowel of a word, unless reduced,
+//   is stressed (he); the first vowel of a word stressed on its third
+//   syllable or later, unless ə, ɚ or i, takes a secondary stress
+//   (expectation), the secondary stress of a last ɪ after the main stress
+//   in -ist, -ive, -in, -is, -ic, -ite, -ige goes (activist); an unstressed u
+//   or ʊ after j, tʃ or dʒ between two syllables is AH0 (amputate, circular);
+// - by the spelling of the word, `spelling` (lower-case ASCII letters; may
+//   be empty): the ɪ of -ies and -ied is IY (abilities); in British
+//   English the ɔː of "sure" and "cure" after j, ʃ or ʒ is UH R (ʊə) where
+//   the spelling has u + r (secure, during; not your), and the ə of -ary,
+//   -ory, -ery after t, n, d that follow a weak vowel goes (military
+//   ˈmɪlətri);
 // - a doubled R (during dˈʊɹɹɪŋ) is one; spaces, language tags such as
 //   "(fr)" and unknown symbols are dropped.
-// The rules that look at a sound's neighbours (those on ɪ, ex-, ŋ and ɚ
-// above, and the British final i) apply only with `context_rules`; without
-// them the symbols are mapped one by one, which measures what they add.
+// The rules that look at a sound's neighbours or the spelling (all but the
+// symbols' mapping and the doubled R) apply only with `context_rules`;
+// without them the symbols are mapped one by one, which measures what they
+// add.
 std::vector<Phone> EspeakIpaToPhones(std::u16string_view ipa, Accent accent,
+                                     std::string_view spelling = {},
                                      bool context_rules = true);
 
 }  // namespace orvane

@@ -200,6 +200,15 @@ constexpr PrefixExamples kPrefixExamples[] = {
        {u"irreplaceable", u"replaceable"}}},
      u"ɪr",
      u"ɪr"},
+    {u"inter",
+     {{{u"international", u"national"},
+       {u"interchange", u"change"},
+       {u"internet", u"net"},
+       {u"intercity", u"city"},
+       {u"interplay", u"play"},
+       {u"interstate", u"state"}}},
+     u"ɪntɚ",
+     u"ɪntə"},
     {u"post",
      {{{u"postwar", u"war"},
        {u"postgraduate", u"graduate"},
@@ -239,14 +248,20 @@ bool HasLetter(std::u16string_view word) {
 }
 
 // The parts of a compound or an abbreviation: every part stressed, the
-// last one (`last_primary`) or the first one most.
+// last one (`last_primary`) or the first one most. British dictionaries
+// print no secondary stress after the main one, so in `accent` British the
+// parts after a first primary one lose their marks (as the British list
+// writes "classroom" ˈklɑːsruːm).
 std::u16string JoinStressed(const std::vector<std::u16string>& parts,
-                            bool last_primary) {
+                            bool last_primary, Accent accent) {
+  const PartStress later = accent == Accent::kBritish ? PartStress::kUnstressed
+                                                      : PartStress::kSecondary;
   std::vector<TranscriptionPart> joined;
   for (size_t i = 0; i < parts.size(); ++i) {
     const bool primary = last_primary ? i + 1 == parts.size() : i == 0;
-    joined.push_back(
-        {parts[i], primary ? PartStress::kPrimary : PartStress::kSecondary});
+    joined.push_back({parts[i], primary        ? PartStress::kPrimary
+                                : last_primary ? PartStress::kSecondary
+                                               : later});
   }
   return JoinParts(joined);
 }
@@ -256,6 +271,22 @@ std::u16string WithEnding(std::u16string_view base,
   const TranscriptionPart parts[] = {{base, PartStress::kPrimary},
                                      {ending, PartStress::kUnstressed}};
   return JoinParts(parts);
+}
+
+bool BeginsWithVowel(std::u16string_view transcription) {
+  for (const TranscriptionSegment& segment :
+       SplitTranscription(transcription)) {
+    if (segment.kind == TranscriptionSegment::Kind::kVowel) return true;
+    if (segment.kind == TranscriptionSegment::Kind::kConsonant) return false;
+  }
+  return false;
+}
+
+// A spelling that ends in an r that British English writes only before a
+// vowel: care, hear, stir, answer, fire, cure.
+bool EndsWithSilentR(std::u16string_view word) {
+  return word.ends_with(u"r") || word.ends_with(u"re") ||
+         word.ends_with(u"R") || word.ends_with(u"RE");
 }
 
 }  // namespace
@@ -331,7 +362,7 @@ std::u16string Guesser::GuessUncached(std::u16string_view word, int depth) {
       parts.push_back(Resolve(part, 0));
       if (parts.back().empty()) return {};
     }
-    return JoinStressed(parts, /*last_primary=*/false);
+    return JoinStressed(parts, /*last_primary=*/false, accent_);
   }
   std::u16string derived = Derived(word, depth);
   if (!derived.empty()) return derived;
@@ -374,7 +405,7 @@ std::u16string Guesser::FromParts(std::u16string_view word, int depth) {
     start = end + 1;
   }
   if (parts.empty()) return {};
-  return JoinStressed(parts, /*last_primary=*/true);
+  return JoinStressed(parts, /*last_primary=*/true, accent_);
 }
 
 std::u16string Guesser::FromNumber(std::u16string_view word) {
@@ -434,7 +465,7 @@ std::u16string Guesser::FromLettersAndDigits(std::u16string_view word,
     parts.push_back(std::move(sound));
   }
   if (parts.empty()) return {};
-  return JoinStressed(parts, /*last_primary=*/true);
+  return JoinStressed(parts, /*last_primary=*/true, accent_);
 }
 
 std::u16string Guesser::FromCapitals(std::u16string_view word) {
@@ -453,7 +484,7 @@ std::u16string Guesser::LetterNames(std::u16string_view letters) const {
     if (names.back().empty()) return {};
   }
   if (names.empty()) return {};
-  return JoinStressed(names, /*last_primary=*/true);
+  return JoinStressed(names, /*last_primary=*/true, accent_);
 }
 
 void Guesser::AddWordFormCandidates(std::u16string_view word, int depth,
@@ -477,7 +508,8 @@ void Guesser::AddWordFormCandidates(std::u16string_view word, int depth,
           {base, PartStress::kPrimary}};
       guess = JoinParts(parts);
     } else {
-      guess = WithEnding(base, Ending(form.affix, base));
+      guess = WithEnding(LinkingR(base, form.base, Ending(form.affix, base)),
+                         Ending(form.affix, base));
     }
     candidates.push_back({std::move(guess), TrustOf(form.affix)});
   }
@@ -662,6 +694,14 @@ std::u16string Guesser::BaseOf(std::u16string_view sound, Affix affix) const {
       base.pop_back();
     }
     if (CountVowels(base) == 0) continue;
+    // British English writes a base's final r only before the ending's
+    // vowel: hearing ˈhɪərɪŋ, hear hɪə.
+    if (accent_ == Accent::kBritish && base.ends_with(u'r') &&
+        BeginsWithVowel(ending) &&
+        BeginsWithVowel(
+            LastSound(std::u16string_view(base).substr(0, base.size() - 1)))) {
+      base.pop_back();
+    }
     // The ending must be the one the base takes: "news" is new + z, but
     // "buses" is no busi + z.
     if (affix == Affix::kPlural || affix == Affix::kPast) {
@@ -690,9 +730,20 @@ std::u16string Guesser::FromCompound(std::u16string_view word, int depth) {
       b = Derived(second, depth + 1);
     }
     if (b.empty()) continue;
-    return JoinStressed({a, b}, /*last_primary=*/false);
+    return JoinStressed({a, b}, /*last_primary=*/false, accent_);
   }
   return {};
+}
+
+std::u16string Guesser::LinkingR(std::u16string_view base,
+                                 std::u16string_view base_word,
+                                 std::u16string_view ending) const {
+  std::u16string linked(base);
+  if (accent_ == Accent::kBritish && EndsWithSilentR(base_word) &&
+      BeginsWithVowel(ending) && BeginsWithVowel(LastSound(base))) {
+    linked += u'r';
+  }
+  return linked;
 }
 
 std::u16string Guesser::PluralOf(std::u16string_view base) const {
@@ -749,6 +800,12 @@ void Guesser::LearnAffixes() {
     int total = 0;
     for (const auto& entry : counts) total += entry.second;
     learned.stressed = 2 * stressed > total;
+    // A stressed prefix of several syllables carries its mark on its
+    // first (inter- ˌɪntɚ), which JoinParts keeps.
+    if (learned.stressed && CountVowels(learned.sound) > 1 &&
+        !HasStressMark(learned.sound)) {
+      learned.sound.insert(learned.sound.begin(), kPrimaryStress);
+    }
     return learned;
   };
   affixes_.plural_after_sibilant = learn(kSibilantPlurals, u"ɪz", false).sound;

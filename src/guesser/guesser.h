@@ -114,6 +114,12 @@ class Guesser final : public GuessSource {
                              std::u16string_view prefix) const;
   std::u16string Derived(std::u16string_view word, int depth);
   std::u16string LetterNames(std::u16string_view letters) const;
+  // `base` (the sound of `base_word`) as it stands before `ending`: in
+  // British English with the r its spelling ends in when the ending begins
+  // with a vowel (care keə, caring ˈkeərɪŋ).
+  std::u16string LinkingR(std::u16string_view base,
+                          std::u16string_view base_word,
+                          std::u16string_view ending) const;
   // `base` with the -s ending its last sound takes.
   std::u16string PluralOf(std::u16string_view base) const;
   std::u16string Spelled(std::u16string_view word);

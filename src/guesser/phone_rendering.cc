@@ -1,27 +1,35 @@
-#include <algorithm>
+#include "guesser/phone_rendering.h"
 
-#include "guesser/phone.h"
+#include <algorithm>
+#include <vector>
+
+#include "common/error.h"
 
 namespace orvane {
 namespace {
 
 struct PhoneSound {
   std::string_view symbol;
-  std::u16string_view american;  // stressed, and consonants
-  std::u16string_view american_unstressed;
-  std::u16string_view british;
-  std::u16string_view british_unstressed;
+  std::u16string_view ipa;                 // American: stressed (1 or 2), and
+                                           // consonants
+  std::u16string_view unstressed_ipa;      // American: stress 0
+  std::u16string_view british;             // British: stressed, and consonants
+  std::u16string_view british_unstressed;  // British: stress 0
 };
 
+// The sounds of the phones. In American English only AH and ER change their
+// quality with stress: the reduced vowels ə and ɚ against the full ʌ and ɝ.
+// British English also writes the unstressed i of "happy" without its
+// length, and u before a vowel ("situation").
 constexpr PhoneSound kSounds[] = {
-    {"AA", u"ɑ", u"ɑ", u"ɒ", u"ɒ"},     {"PALM", u"ɑ", u"ɑ", u"ɑː", u"ɑː"},
-    {"AE", u"æ", u"æ", u"æ", u"æ"},     {"AH", u"ʌ", u"ə", u"ʌ", u"ə"},
-    {"AO", u"ɔ", u"ɔ", u"ɔː", u"ɔː"},   {"AW", u"aʊ", u"aʊ", u"aʊ", u"aʊ"},
-    {"AY", u"aɪ", u"aɪ", u"aɪ", u"aɪ"}, {"EH", u"ɛ", u"ɛ", u"e", u"e"},
-    {"ER", u"ɝ", u"ɚ", u"ɜː", u"ə"},    {"EY", u"eɪ", u"eɪ", u"eɪ", u"eɪ"},
-    {"IH", u"ɪ", u"ɪ", u"ɪ", u"ɪ"},     {"IY", u"i", u"i", u"iː", u"i"},
-    {"OW", u"oʊ", u"oʊ", u"əʊ", u"əʊ"}, {"OY", u"ɔɪ", u"ɔɪ", u"ɔɪ", u"ɔɪ"},
-    {"UH", u"ʊ", u"ʊ", u"ʊ", u"ʊ"},     {"UW", u"u", u"u", u"uː", u"u"},
+    {"AA", u"ɑ", u"ɑ", u"ɒ", u"ɒ"},     {"AE", u"æ", u"æ", u"æ", u"æ"},
+    {"AH", u"ʌ", u"ə", u"ʌ", u"ə"},     {"AO", u"ɔ", u"ɔ", u"ɔː", u"ɔː"},
+    {"AW", u"aʊ", u"aʊ", u"aʊ", u"aʊ"}, {"AY", u"aɪ", u"aɪ", u"aɪ", u"aɪ"},
+    {"EH", u"ɛ", u"ɛ", u"e", u"e"},     {"ER", u"ɝ", u"ɚ", u"ɜː", u"ə"},
+    {"EY", u"eɪ", u"eɪ", u"eɪ", u"eɪ"}, {"IH", u"ɪ", u"ɪ", u"ɪ", u"ɪ"},
+    {"IY", u"i", u"i", u"iː", u"i"},    {"OW", u"oʊ", u"oʊ", u"əʊ", u"əʊ"},
+    {"OY", u"ɔɪ", u"ɔɪ", u"ɔɪ", u"ɔɪ"}, {"PALM", u"ɑ", u"ɑ", u"ɑː", u"ɑː"},
+    {"UH", u"ʊ", u"ʊ", u"ʊ", u"ʊ"},     {"UW", u"u", u"u", u"uː", u"uː"},
     {"B", u"b", u"b", u"b", u"b"},      {"CH", u"tʃ", u"tʃ", u"tʃ", u"tʃ"},
     {"D", u"d", u"d", u"d", u"d"},      {"DH", u"ð", u"ð", u"ð", u"ð"},
     {"F", u"f", u"f", u"f", u"f"},      {"G", u"ɡ", u"ɡ", u"ɡ", u"ɡ"},
@@ -36,123 +44,137 @@ constexpr PhoneSound kSounds[] = {
     {"Z", u"z", u"z", u"z", u"z"},      {"ZH", u"ʒ", u"ʒ", u"ʒ", u"ʒ"},
 };
 
-const PhoneSound* Sound(std::string_view symbol) {
+const PhoneSound& Sound(const Phone& phone) {
   for (const PhoneSound& sound : kSounds) {
-    if (sound.symbol == symbol) return &sound;
+    if (sound.symbol == phone.symbol) return sound;
   }
-  return nullptr;
+  throw Error("Unknown ARPAbet phone \"" + std::string(phone.symbol) + "\"");
 }
 
-// Consonant clusters that begin English syllables (every single consonant
-// but NG does too).
-constexpr std::string_view kClusters[] = {
-    "P R",   "B R",   "T R",   "D R",   "K R",   "G R",  "F R", "TH R", "SH R",
-    "P L",   "B L",   "K L",   "G L",   "F L",   "S L",  "T W", "D W",  "K W",
-    "G W",   "S W",   "TH W",  "S P",   "S T",   "S K",  "S M", "S N",  "S P R",
-    "S T R", "S K R", "S P L", "S K L", "S K W", "P Y",  "B Y", "F Y",  "V Y",
-    "M Y",   "K Y",   "G Y",   "HH Y",  "S P Y", "S K Y"};
-
-bool IsOnset(std::span<const Phone> consonants) {
-  if (consonants.size() == 1) return consonants[0].symbol != "NG";
-  std::string key;
-  for (const Phone& phone : consonants) {
-    if (!key.empty()) key += ' ';
-    key += phone.symbol;
+// Where the syllable of the vowel at `vowel` begins, when the consonants
+// before it run from `from` (the phone after the previous vowel).
+size_t OnsetStart(std::span<const Phone> phones, size_t from, size_t vowel,
+                  std::span<const size_t> boundaries, Accent accent) {
+  for (size_t boundary : boundaries) {
+    if (boundary >= from && boundary <= vowel) {
+      from = boundary;
+      break;
+    }
   }
-  return std::find(std::begin(kClusters), std::end(kClusters), key) !=
-         std::end(kClusters);
+  for (size_t start = from; start < vowel; ++start) {
+    if (IsLegalOnset(phones.subspan(start, vowel - start), phones[vowel],
+                     accent)) {
+      return start;
+    }
+  }
+  return vowel;
 }
 
-// British English writes R only before a vowel; before anything else the
-// vowel in front of it takes its place.
-std::u16string_view BritishBeforeR(const Phone& vowel) {
+bool IsVowelAt(std::span<const Phone> phones, size_t i) {
+  return i < phones.size() && phones[i].is_vowel();
+}
+
+// The British form of the vowel at `i`, which an R follows that is not
+// written because no vowel follows it: the vowel lengthened or centred.
+std::u16string_view BritishBeforeSilentR(const Phone& vowel) {
   const std::string_view s = vowel.symbol;
-  if (s == "IH" || s == "IY") return u"ɪə";
-  if (s == "EH" || s == "EY") return u"eə";
+  if (s == "IY" || s == "IH") return u"ɪə";
+  if (s == "EY" || s == "EH") return u"eə";
   if (s == "UH" || s == "UW") return u"ʊə";
-  if (s == "AA" || s == "PALM") return u"ɑː";
+  if (s == "AA" || s == "PALM" || s == "AE") return u"ɑː";
   if (s == "AO" || s == "OW") return u"ɔː";
-  if (s == "ER") return vowel.stress > 0 ? u"ɜː" : u"ə";
   if (s == "AY") return u"aɪə";
   if (s == "AW") return u"aʊə";
-  return u"ə";
+  if (s == "OY") return u"ɔɪə";
+  return vowel.stress == 0 ? u"ə" : u"ɜː";  // AH, ER
+}
+
+// The British form of the vowel at `i` before an R that a vowel follows.
+std::u16string_view BritishBeforeSoundedR(const Phone& vowel,
+                                          const PhoneSound& sound) {
+  const std::string_view s = vowel.symbol;
+  if (s == "IY") return u"ɪə";
+  if (s == "EY") return u"eə";
+  if (s == "UH" || s == "UW") return u"ʊə";
+  if (s == "AE") return u"æ";
+  return vowel.stress == 0 ? sound.british_unstressed : sound.british;
+}
+
+// Appends the British form of phone `i`. A vowel + R at the end of a
+// compound's part keeps the form it has there, and the R links to the next
+// part's vowel: "wherever" weərˈevə, "hereafter" hɪərˈɑːftə.
+void AppendBritish(std::span<const Phone> phones, size_t i,
+                   std::span<const size_t> boundaries, std::u16string& ipa) {
+  const Phone& phone = phones[i];
+  const PhoneSound& sound = Sound(phone);
+  if (!phone.is_vowel()) {
+    // R is written only before a vowel.
+    if (phone.symbol != "R" || IsVowelAt(phones, i + 1)) ipa += sound.british;
+    return;
+  }
+  if (i + 1 < phones.size() && phones[i + 1].symbol == "R") {
+    const bool linking = std::find(boundaries.begin(), boundaries.end(),
+                                   i + 2) != boundaries.end();
+    ipa += IsVowelAt(phones, i + 2) && !linking
+               ? BritishBeforeSoundedR(phone, sound)
+               : BritishBeforeSilentR(phone);
+    return;
+  }
+  // Unstressed u before a vowel is short: "situation" ˌsɪtʃuˈeɪʃən, but
+  // "avenue" ˈævənjuː.
+  if (phone.symbol == "UW" && phone.stress == 0 && IsVowelAt(phones, i + 1)) {
+    ipa += u'u';
+    return;
+  }
+  ipa += phone.stress == 0 ? sound.british_unstressed : sound.british;
+  // ER holds its r, written before a vowel: "furry" ˈfɜːri.
+  if (phone.symbol == "ER" && IsVowelAt(phones, i + 1)) ipa += u'r';
 }
 
 }  // namespace
 
-std::u16string RenderPhones(std::span<const Phone> phones, Accent accent) {
-  std::vector<int> stress(phones.size(), kConsonant);
-  size_t last_primary = phones.size();
-  for (size_t i = 0; i < phones.size(); ++i) {
-    stress[i] = phones[i].stress;
-    if (stress[i] == 1) last_primary = i;
-  }
-  size_t vowels = 0;
-  for (size_t i = 0; i < phones.size(); ++i) {
-    if (!phones[i].is_vowel()) continue;
-    ++vowels;
-    if (stress[i] == 1 && i != last_primary) stress[i] = 2;
-  }
+std::u16string PhonesToIpa(std::span<const Phone> phones, Accent accent,
+                           std::span<const size_t> boundaries) {
+  const size_t main = MainStress(phones);
+  const auto vowels =
+      std::count_if(phones.begin(), phones.end(),
+                    [](const Phone& p) { return p.is_vowel(); });
+
+  // marks[i]: the stress mark that goes before phone i, if any.
   std::vector<char16_t> marks(phones.size(), 0);
   if (vowels >= 2) {
+    bool first_vowel = true;
     size_t from = 0;
-    bool first = true;
     for (size_t i = 0; i < phones.size(); ++i) {
       if (!phones[i].is_vowel()) continue;
-      if (stress[i] > 0) {
-        size_t start = i;
-        if (first) {
-          start = 0;
-        } else {
-          for (size_t s = from; s < i; ++s) {
-            if (IsOnset(phones.subspan(s, i - s))) {
-              start = s;
-              break;
-            }
-          }
-        }
-        marks[start] = stress[i] == 1 ? u'\u02C8' : u'\u02CC';
+      if (phones[i].stress > 0) {
+        const size_t start =
+            first_vowel ? 0 : OnsetStart(phones, from, i, boundaries, accent);
+        // British dictionaries print no secondary stress after the main
+        // one; the vowel keeps its quality all the same.
+        const bool shown = i < main || accent != Accent::kBritish;
+        marks[start] = i == main ? u'\u02C8' : shown ? u'\u02CC' : 0;
       }
-      first = false;
+      first_vowel = false;
       from = i + 1;
     }
   }
-  const bool british = accent == Accent::kBritish;
+
   std::u16string ipa;
   for (size_t i = 0; i < phones.size(); ++i) {
     if (marks[i] != 0) ipa += marks[i];
-    const Phone& phone = phones[i];
-    const PhoneSound* sound = Sound(phone.symbol);
-    if (sound == nullptr) continue;
-    const bool unstressed = phone.stress == 0;
-    if (british) {
-      const bool r_follows =
-          i + 1 < phones.size() && phones[i + 1].symbol == "R";
-      const bool vowel_after_r =
-          i + 2 < phones.size() && phones[i + 2].is_vowel();
-      if (phone.is_vowel() && r_follows && !vowel_after_r) {
-        ipa += BritishBeforeR(Phone{phone.symbol, stress[i]});
-        continue;
-      }
-      if (phone.is_vowel() && r_follows) {
-        // Before an R that a vowel follows, the long vowels and the
-        // diphthongs of near, square and cure keep their centring glide.
-        const std::string_view v = phone.symbol;
-        if (v == "IY" || v == "EY" || v == "UW" || v == "UH") {
-          ipa += BritishBeforeR(phone);
-          continue;
-        }
-      }
-      if (phone.symbol == "R" &&
-          (i + 1 >= phones.size() || !phones[i + 1].is_vowel())) {
-        continue;
-      }
-      ipa += unstressed ? sound->british_unstressed : sound->british;
+    if (accent == Accent::kBritish) {
+      AppendBritish(phones, i, boundaries, ipa);
     } else {
-      ipa += unstressed ? sound->american_unstressed : sound->american;
+      const PhoneSound& sound = Sound(phones[i]);
+      ipa += phones[i].stress == 0 ? sound.unstressed_ipa : sound.ipa;
     }
   }
   return ipa;
+}
+
+std::u16string ArpabetToIpa(std::string_view pronunciation, Accent accent) {
+  return PhonesToIpa(ParsePhones(pronunciation), accent);
 }
 
 }  // namespace orvane

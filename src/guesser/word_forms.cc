@@ -75,6 +75,8 @@ E TakesE(std::u16string_view stem) {
       (before == u'n' || before == u'r' || before == u'd' || before == u'l')) {
     return before == u'n' ? E::kSecond : E::kFirst;
   }
+  // Nouns in -th have verbs in -the (bath, bathe; breath, breathe).
+  if (last == u'h' && before == u't') return E::kSecond;
   const bool single_vowel_before = n >= 2 && IsVowelLetter(before) &&
                                    before != u'y' &&
                                    (n < 3 || !IsVowelLetter(stem[n - 3]));
@@ -107,8 +109,8 @@ class FormList {
   // copy). The e comes first where English spelling drops one (a single
   // vowel and consonant, hop-; a final v, c, s, z or u, leav-, danc-,
   // caus-, argu-), after the stem itself where both are words ending in ng
-  // (singing, changing), and not at all after other clusters (wanting,
-  // passing).
+  // or th (singing, changing; bathing, breathing), and not at all after
+  // other clusters (wanting, passing).
   void AddStemBases(Affix affix, std::u16string_view stem,
                     size_t min_letters = 3) {
     if (stem.empty()) return;

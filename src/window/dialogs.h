@@ -39,8 +39,8 @@ class Dialogs {
   // `message` (as ErrorBoxText) and offering the choices above; Retry is
   // the default, Escape cancels.
   virtual FailedSaveChoice AskAfterFailedSave(const QString& message) = 0;
-  // A file dialog for saving the editor's text, starting at `suggested`;
-  // the chosen file's path, or empty when the user cancelled.
+  // A file dialog for saving a file (the editor's text, a PDF), starting at
+  // `suggested`; the chosen file's path, or empty when the user cancelled.
   virtual QString AskSaveFileName(const QString& suggested) = 0;
   // A question box with one button per entry of `choices`, in order;
   // `default_choice` (an index of `choices`) is the default button and what

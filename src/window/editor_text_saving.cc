@@ -12,7 +12,8 @@ bool SaveEditorTextAtClose(std::u16string_view text, Dialogs& dialogs,
   for (;;) {
     QString failure;
     try {
-      SaveEditorText(target, text);
+      const std::string kept = SaveEditorText(target, text);
+      if (!kept.empty()) dialogs.ShowMessage(QString::fromUtf8(kept));
       return true;
     } catch (const Error& error) {
       failure = QString::fromUtf8(error.what());

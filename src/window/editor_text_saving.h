@@ -8,7 +8,8 @@
 namespace orvane {
 
 // Writes the editor's `text` to `path` ("Tmp.txt") when the window closes,
-// by SaveEditorText. When a write fails, shows the failure and lets the
+// by SaveEditorText; when that kept an unreadable "Tmp.txt" under a copy's
+// name first, the message that says so is shown. When a write fails, shows the failure and lets the
 // user choose (Dialogs::AskAfterFailedSave): try again, save to a file
 // picked in a file dialog (a failed write there asks again; a cancelled
 // dialog returns to the choice), or quit without saving. A file that could

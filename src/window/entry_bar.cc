@@ -23,6 +23,8 @@ constexpr int kButtonWidth = 82;
 constexpr int kLinkRightMargin = 12;
 // How long the confirmation of a stored entry stays.
 constexpr int kConfirmationMilliseconds = 4000;
+// How long a notice (no sound device, a PDF saved) stays.
+constexpr int kNoticeMilliseconds = 10000;
 
 QLineEdit* NewField(const char* name, const QFont& font, const char* hint,
                     QWidget* parent) {
@@ -62,7 +64,10 @@ EntryBar::EntryBar(QWidget* parent) : QFrame(parent) {
   confirmation_timer_ = new QTimer(this);
   confirmation_timer_->setSingleShot(true);
   confirmation_timer_->setInterval(kConfirmationMilliseconds);
-  connect(confirmation_timer_, &QTimer::timeout, confirmation_, &QLabel::clear);
+  connect(confirmation_timer_, &QTimer::timeout, confirmation_, [this] {
+    confirmation_->clear();
+    confirmation_->setToolTip(QString());
+  });
 
   link_label1_ = new QLabel(QStringLiteral("Link"), this);
   link_label1_->setObjectName(QStringLiteral("LinkLabel1"));
@@ -106,9 +111,20 @@ void EntryBar::ClearFields() {
 
 void EntryBar::ConfirmStored(std::u16string_view word,
                              std::u16string_view transcription) {
+  confirmation_->setTextFormat(Qt::AutoText);
+  confirmation_->setToolTip(QString());
   confirmation_->setText(QString::fromUtf8("已存入词典: %1 [%2]")
                              .arg(ToQString(word), ToQString(transcription)));
-  confirmation_timer_->start();
+  confirmation_timer_->start(kConfirmationMilliseconds);
+}
+
+void EntryBar::ShowNotice(const QString& text) {
+  confirmation_->setTextFormat(Qt::PlainText);
+  confirmation_->setText(text);
+  // A long notice (a PDF's path) is cut at the bar's room: the pointer
+  // shows it whole.
+  confirmation_->setToolTip(text);
+  confirmation_timer_->start(kNoticeMilliseconds);
 }
 
 void EntryBar::AddTool(QWidget* tool) {

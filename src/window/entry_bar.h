@@ -48,6 +48,9 @@ class EntryBar final : public QFrame {
   // Puts `tool` (a button of the window's) into the bar, before the link.
   void AddTool(QWidget* tool);
 
+  // Shows `text` in the same place, as it is, for a little longer.
+  void ShowNotice(const QString& text);
+
   // The link's caption becomes an anchor to `url` with the text "使用帮助".
   void SetHelpLink(const QUrl& url);
 

@@ -192,7 +192,15 @@ void PageView::contextMenuEvent(QContextMenuEvent* event) {
   QMenu menu(this);
   menu.addAction(page()->action(QWebEnginePage::Copy));
   menu.addAction(page()->action(QWebEnginePage::SelectAll));
+  if (!menu_actions_.isEmpty()) {
+    menu.addSeparator();
+    menu.addActions(menu_actions_);
+  }
   menu.exec(event->globalPos());
+}
+
+void PageView::AddMenuActions(const QList<QAction*>& actions) {
+  menu_actions_.append(actions);
 }
 
 }  // namespace orvane

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QByteArray>
+#include <QList>
 #include <QString>
 #include <QTimer>
 #include <QUrl>
@@ -10,6 +11,8 @@
 #include <string_view>
 
 #include "annotation/page.h"
+
+class QAction;
 
 namespace orvane {
 
@@ -55,6 +58,11 @@ class PageView : public QWebEngineView {
   // has been resized.
   void Redraw();
 
+  // Actions the context menu offers after its own, in this order (a
+  // separator action separates). They stay owned by the caller and must
+  // outlive the view's menus.
+  void AddMenuActions(const QList<QAction*>& actions);
+
  signals:
   // The page that LoadPage put into the view has been loaded. Emitted once
   // per LoadPage; later completions of the engine do not emit it.
@@ -77,6 +85,7 @@ class PageView : public QWebEngineView {
   QTimer* redraw_timer_;                            // after a resize
   std::optional<QString> pending_fragment_;         // waits for the page
   QString last_fragment_ = QStringLiteral("\"\"");  // shown last
+  QList<QAction*> menu_actions_;                    // AddMenuActions
 };
 
 }  // namespace orvane

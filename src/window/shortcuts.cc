@@ -6,10 +6,43 @@
 
 namespace orvane {
 
+namespace {
+
+Command LearningCommandForKey(int key, Qt::KeyboardModifiers modifiers) {
+  const bool keypad = modifiers.testFlag(Qt::KeypadModifier);
+  const Qt::KeyboardModifiers held = modifiers & ~Qt::KeypadModifier;
+  const bool ctrl = held == Qt::ControlModifier;
+  const bool ctrl_shift = held == (Qt::ControlModifier | Qt::ShiftModifier);
+  switch (key) {
+    case Qt::Key_F8:
+      return held == Qt::NoModifier ? Command::kSpeak : Command::kNone;
+    case Qt::Key_P:
+      if (keypad) return Command::kNone;
+      return ctrl         ? Command::kPrint
+             : ctrl_shift ? Command::kSavePdf
+                          : Command::kNone;
+    case Qt::Key_Equal:
+      return ctrl ? Command::kZoomIn : Command::kNone;
+    case Qt::Key_Plus:
+      return ctrl || (ctrl_shift && !keypad) ? Command::kZoomIn
+                                             : Command::kNone;
+    case Qt::Key_Minus:
+      return ctrl ? Command::kZoomOut : Command::kNone;
+    case Qt::Key_0:
+      return ctrl ? Command::kZoomReset : Command::kNone;
+    default:
+      return Command::kNone;
+  }
+}
+
+}  // namespace
+
 Command CommandForKey(int key, Qt::KeyboardModifiers modifiers) {
   constexpr Qt::KeyboardModifiers kRequired =
       Qt::ControlModifier | Qt::ShiftModifier | Qt::AltModifier;
-  if ((modifiers & kRequired) != kRequired) return Command::kNone;
+  if ((modifiers & kRequired) != kRequired) {
+    return LearningCommandForKey(key, modifiers);
+  }
   if (modifiers & Qt::KeypadModifier) return Command::kNone;
   switch (key) {
     case Qt::Key_F12:

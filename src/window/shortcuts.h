@@ -8,13 +8,34 @@ class QWidget;
 
 namespace orvane {
 
-// The three maintenance commands of the window, reached by shortcut only.
-enum class Command { kNone, kCreateData, kAppData, kToJson };
+// The commands of the window's shortcuts: the three maintenance commands,
+// reached by shortcut only, and the learner's commands, which the view's
+// context menu offers too.
+enum class Command {
+  kNone,
+  kCreateData,
+  kAppData,
+  kToJson,
+  kSpeak,      // speak the editor's selection, or else the caret's line
+  kPrint,      // print the whole annotated text
+  kSavePdf,    // save the whole annotated text as a PDF
+  kZoomIn,     // view and editor larger
+  kZoomOut,    // view and editor smaller
+  kZoomReset,  // view and editor at their designed size
+};
 
-// The command whose shortcut `key` with `modifiers` is: Ctrl+Shift+Alt with
-// F12 (CreateData), the main keyboard's = key (AppData; Qt reports it as
-// Key_Equal, or as Key_Plus while Shift is held) or J (ToJson). All three
-// modifiers are required; a key of the keypad is never a shortcut.
+// The command whose shortcut `key` with `modifiers` is.
+//
+// Maintenance: Ctrl+Shift+Alt with F12 (CreateData), the main keyboard's =
+// key (AppData; Qt reports it as Key_Equal, or as Key_Plus while Shift is
+// held) or J (ToJson). All three modifiers are required; a key of the
+// keypad is never one of these.
+//
+// Learning, with exactly the modifiers named (Alt never held, so none
+// reaches into the maintenance shortcuts): F8 (Speak), Ctrl+P (Print),
+// Ctrl+Shift+P (SavePdf), Ctrl with = or + (ZoomIn; + is Shift+= on many
+// layouts, so Ctrl+Shift with + too), Ctrl with - (ZoomOut) and Ctrl with 0
+// (ZoomReset); the zoom keys of the keypad count as well.
 Command CommandForKey(int key, Qt::KeyboardModifiers modifiers);
 
 // An application-wide event filter that runs the commands: a key press

@@ -15,6 +15,7 @@
 #include <optional>
 
 #include "annotation/annotate.h"
+#include "annotation/fragment_view.h"
 #include "annotation/missing_words.h"
 #include "common/error.h"
 #include "common/file_io.h"
@@ -39,6 +40,7 @@
 #include "window/help_page.h"
 #include "window/help_window.h"
 #include "window/ipa_palette.h"
+#include "window/learner_tools.h"
 #include "window/page_view.h"
 #include "window/qt_text.h"
 #include "window/settings_menu.h"
@@ -68,6 +70,7 @@ TForm1::TForm1(std::unique_ptr<Dialogs> dialogs, QWidget* parent)
   help_ = new HelpOpener(this);
   lines_ = MemoLines(memo1_);
   ConnectHandlers();
+  BuildLearnerTools();
   BuildSettings();
 }
 
@@ -168,11 +171,10 @@ void TForm1::ConnectHandlers() {
 }
 
 void TForm1::BuildSettings() {
-  guesses_ = GuessesEnabled();
   settings_ = new SettingsMenu(panel1_);
   panel1_->AddTool(settings_);
-  connect(settings_, &SettingsMenu::GuessesChanged, this, [this](bool on) {
-    guesses_ = on;
+  // The menu keeps the guesses setting, which LearnerTools reads.
+  connect(settings_, &SettingsMenu::GuessesChanged, this, [this](bool) {
     RunHandler([this] { Annotate(std::u16string(shown_text_)); });
   });
   connect(settings_, &SettingsMenu::PageStyleChanged, web_browser1_,
@@ -181,6 +183,24 @@ void TForm1::BuildSettings() {
           [this](DictionaryAccent accent) {
             RunHandler([this, accent] { SwitchAccentExecute(accent); });
           });
+}
+
+void TForm1::BuildLearnerTools() {
+  LearnerToolsHost host;
+  host.view = web_browser1_;
+  host.editor = memo1_;
+  host.dialogs = dialogs_.get();
+  host.text_to_speak = [this] {
+    std::u16string selected = lines_.SelectedText();
+    return selected.empty() ? lines_.LineText(lines_.Caret().line) : selected;
+  };
+  host.whole_text_fragment = [this] { return AnnotatedWholeText(); };
+  host.show_notice = [this](const QString& text) { panel1_->ShowNotice(text); };
+  host.run_handler = [this](const std::function<void()>& handler) {
+    return RunHandler(handler);
+  };
+  host.reannotate = [this] { Annotate(std::u16string(shown_text_)); };
+  learner_tools_ = new LearnerTools(std::move(host), this);
 }
 
 bool TForm1::RunHandler(const std::function<void()>& handler) {
@@ -223,6 +243,7 @@ bool TForm1::FormCreate() {
     return false;
   }
   RestoreWindowLayout(*this, *splitter1_);
+  learner_tools_->RestoreZoom();
   RestoreEditorText();
   StartRecovery();
   // The page may have become ready while the dictionary loaded.
@@ -300,7 +321,10 @@ bool TForm1::FormClose() {
     // does not ask about these changes again.
     DictionaryModified = false;
   }
-  SaveMissingWords();
+  // A log that could not be read whole was kept under a copy's name first:
+  // the user learns where, before the window goes.
+  const std::string kept = SaveMissingWords();
+  if (!kept.empty()) dialogs_->ShowMessage(QString::fromUtf8(kept));
   if (!SaveEditorTextAtClose(lines_.Text(), *dialogs_, kEditorTextFileName)) {
     return false;
   }
@@ -327,8 +351,12 @@ void TForm1::Annotate(std::u16string_view text) {
   AnnotateAndShow(text, *this, Guesses());
 }
 
-GuessSource* TForm1::Guesses() const {
-  return guesses_ ? ProgramGuesser() : nullptr;
+GuessSource* TForm1::Guesses() const { return learner_tools_->Guesses(); }
+
+std::u16string TForm1::AnnotatedWholeText() {
+  FragmentView view;
+  AnnotateAndShow(lines_.Text(), view, Guesses());
+  return view.fragment();
 }
 
 void TForm1::Memo1Change() {
@@ -428,7 +456,8 @@ void TForm1::RunCommand(Command command) {
       case Command::kToJson:
         ToJsonExecute();
         break;
-      case Command::kNone:
+      default:
+        learner_tools_->RunCommand(command);
         break;
     }
   });

@@ -23,6 +23,7 @@ namespace orvane {
 class EditorRecovery;
 class EntryBar;
 class HelpOpener;
+class LearnerTools;
 class PageView;
 class SettingsMenu;
 
@@ -97,6 +98,8 @@ class TForm1 final : public QWidget,
   void LayOutControls();
   void SetTabOrder();
   void ConnectHandlers();
+  // Listening, readings, printing and zoom, on the view and the editor.
+  void BuildLearnerTools();
 
   // Puts the text of "Tmp.txt" into the editor, when there is one.
   void RestoreEditorText();
@@ -150,8 +153,11 @@ class TForm1 final : public QWidget,
   // Hands `text` to AnnotateAndShow (with the guesser while guesses are on)
   // and keeps it as the view's text.
   void Annotate(std::u16string_view text);
-  // The program's guesser while guesses are on, else null.
+  // The guesser while guesses are on (LearnerTools), else null.
   GuessSource* Guesses() const;
+  // The fragment AnnotateAndShow makes of the editor's whole text, without
+  // showing it.
+  std::u16string AnnotatedWholeText();
   // Notes that the user worked in the editor before the page was ready.
   void NoteEarlyInput();
   // Ctrl+Shift+Alt+J: writes the dictionary to "Json.txt".
@@ -174,6 +180,7 @@ class TForm1 final : public QWidget,
   TMemo* memo1_ = nullptr;
   EntryBar* panel1_ = nullptr;
   HelpOpener* help_ = nullptr;
+  LearnerTools* learner_tools_ = nullptr;
   SettingsMenu* settings_ = nullptr;
   EditorRecovery* recovery_ = nullptr;
   DictionarySession session_;
@@ -183,7 +190,6 @@ class TForm1 final : public QWidget,
   bool shown_ = false;
   bool text_restored_ = true;  // false after an unreadable "Tmp.txt"
   bool input_before_ready_ = false;
-  bool guesses_ = true;
   bool ask_accent_ = false;
 };
 

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "common/utf.h"
+#include "guesser/phone_rendering.h"
 #include "guesser/spelling_to_sound.h"
 
 namespace orvane {
@@ -35,6 +36,12 @@ constexpr Case kAmerican[] = {
     {"zlib", u"zˈiːlˈɪb", u"ˌziˈlɪb"},
     {"loch", u"lˈɑːx", u"lɑk"},
     {"nginx", u"ˈɛndʒɪn ˌɛks", u"ˈɛndʒɪˌnɛks"},
+    {"enjoy", u"ɛndʒˈɔɪ", u"ɪnˈdʒɔɪ"},
+    {"expectation", u"ɛkspɪktˈeɪʃən", u"ˌɛkspɪkˈteɪʃən"},
+    {"activist", u"ˈæktɪvˌɪst", u"ˈæktɪvɪst"},
+    {"amputate", u"ˈæmpjuːtˌeɪt", u"ˈæmpjəˌteɪt"},
+    {"circular", u"sˈɜːkjʊlɚ", u"ˈsɝkjəlɚ"},
+    {"character", u"kˈæɹɪktɚ", u"ˈkɛrɪktɚ"},
 };
 
 constexpr Case kBritish[] = {
@@ -51,11 +58,18 @@ constexpr Case kBritish[] = {
     {"go", u"ɡˈəʊ", u"ɡəʊ"},
     {"bird", u"bˈɜːd", u"bɜːd"},
     {"fire", u"fˈaɪə", u"ˈfaɪə"},
+    {"abilities", u"ɐbˈɪlətɪz", u"əˈbɪlətiz"},
+    {"secure", u"sɪkjˈɔː", u"sɪˈkjʊə"},
+    {"sure", u"ʃˈɔː", u"ʃʊə"},
+    {"military", u"mˈɪlɪtəɹɪ", u"ˈmɪlɪtri"},
+    {"character", u"kˈæɹɪktɐ", u"ˈkærɪktə"},
+    {"observe", u"ɒbzˈɜːv", u"əbˈzɜːv"},
 };
 
 void ExpectConverted(std::span<const Case> cases, Accent accent) {
   for (const Case& c : cases) {
-    EXPECT_EQ(ToUtf8(RenderPhones(EspeakIpaToPhones(c.espeak, accent), accent)),
+    EXPECT_EQ(ToUtf8(PhonesToIpa(EspeakIpaToPhones(c.espeak, accent, c.word),
+                                 accent)),
               ToUtf8(c.ours))
         << c.word;
   }
@@ -70,8 +84,8 @@ TEST(EspeakPhonesTest, BritishReadingsInTheDictionarysNotation) {
 }
 
 TEST(EspeakPhonesTest, DropsLanguageTagsAndWhatItDoesNotKnow) {
-  EXPECT_EQ(RenderPhones(EspeakIpaToPhones(u"(fr)ʃɑ̃sˈɔ̃(en)", Accent::kAmerican),
-                         Accent::kAmerican),
+  EXPECT_EQ(PhonesToIpa(EspeakIpaToPhones(u"(fr)ʃɑ̃sˈɔ̃(en)", Accent::kAmerican),
+                        Accent::kAmerican),
             u"ʃɑˈsɔ");
 }
 

@@ -58,6 +58,8 @@ JsonValue AmericanTree() {
       {u"change", u"tʃeɪndʒ"},
       {u"go", u"ɡoʊ"},
       {u"car", u"kɑr"},
+      {u"bath", u"bæθ"},
+      {u"bathe", u"beɪð"},
   });
 }
 
@@ -93,6 +95,18 @@ TEST(GuesserTest, FormsOfKnownWordsKeepTheBaseAndItsStress) {
                          });
 }
 
+TEST(GuesserTest, PrefixesOfSeveralSyllablesKeepTheirStress) {
+  const JsonValue tree = MakeTree({{u"national", u"ˈnæʃənəl"},
+                                   {u"international", u"ˌɪntɚˈnæʃənəl"},
+                                   {u"net", u"nɛt"},
+                                   {u"internet", u"ˈɪntɚˌnɛt"},
+                                   {u"com", u"kɑm"},
+                                   {u"active", u"ˈæktɪv"}});
+  Guesser guesser(tree, Accent::kAmerican, nullptr);
+  ExpectGuesses(
+      guesser, {{u"intercom", u"ˌɪntɚˈkɑm"}, {u"interactive", u"ˌɪntɚˈæktɪv"}});
+}
+
 TEST(GuesserTest, PartsNumbersAndLetters) {
   const JsonValue tree = AmericanTree();
   Guesser guesser(tree, Accent::kAmerican, nullptr);
@@ -124,16 +138,18 @@ TEST(GuesserTest, SpellingReadingDecidesWhereFormsAreOftenWrong) {
   const JsonValue tree = AmericanTree();
   // Without a spelling reading the forms stand.
   Guesser alone(tree, Accent::kAmerican, nullptr);
-  ExpectGuesses(
-      alone,
-      {{u"number", u"ˈnʌmɚ"}, {u"wicked", u"wɪkt"}, {u"changing", u"ˈtʃæŋɪŋ"}});
+  ExpectGuesses(alone, {{u"number", u"ˈnʌmɚ"},
+                        {u"wicked", u"wɪkt"},
+                        {u"changing", u"ˈtʃæŋɪŋ"},
+                        {u"bathing", u"ˈbæθɪŋ"}});
 
   FakeSpelling spelling({{u"number", u"ˈnʌmbɚ"},
                          {u"wicked", u"ˈwɪkɪd"},
                          {u"changing", u"ˈtʃeɪndʒɪŋ"},
                          {u"posix", u"ˈpɑsɪks"},
                          {u"zlib", u"ˈzilɪb"},
-                         {u"cats", u"kɑts"}});
+                         {u"cats", u"kɑts"},
+                         {u"bathing", u"ˈbeɪðɪŋ"}});
   Guesser guesser(tree, Accent::kAmerican, &spelling);
   ExpectGuesses(guesser, {
                              // numb + -er disagrees: the spelling's reading.
@@ -142,6 +158,7 @@ TEST(GuesserTest, SpellingReadingDecidesWhereFormsAreOftenWrong) {
                              {u"wicked", u"ˈwɪkɪd"},
                              // The spelling picks among the bases.
                              {u"changing", u"ˈtʃeɪndʒɪŋ"},
+                             {u"bathing", u"ˈbeɪðɪŋ"},
                              // A reliable form stands against it.
                              {u"cats", u"kæts"},
                              {u"POSIX", u"ˈpɑsɪks"},
@@ -203,18 +220,29 @@ TEST(GuesserTest, BritishDictionaryGetsBritishReadings) {
   const JsonValue tree = MakeTree({{u"go", u"ɡəʊ"},
                                    {u"car", u"kɑː"},
                                    {u"hot", u"hɒt"},
+                                   {u"dog", u"dɒɡ"},
                                    {u"one", u"wʌn"},
                                    {u"hundred", u"ˈhʌndrəd"},
                                    {u"and", u"ənd"},
                                    {u"five", u"faɪv"},
                                    {u"Z", u"zed"},
-                                   {u"X", u"eks"}});
+                                   {u"X", u"eks"},
+                                   {u"care", u"keə"},
+                                   {u"hearing", u"ˈhɪərɪŋ"}});
   ASSERT_EQ(DetectAccent(tree), Accent::kBritish);
   EXPECT_EQ(DetectAccent(AmericanTree()), Accent::kAmerican);
   Guesser guesser(tree, Accent::kBritish, nullptr);
   ExpectGuesses(guesser, {{u"105", u"wʌn ˈhʌndrəd ənd faɪv"},
                           {u"XZ", u"ˌeksˈzed"},
-                          {u"cars", u"kɑːz"}});
+                          {u"cars", u"kɑːz"},
+                          // The r of the spelling is written before a
+                          // vowel only.
+                          {u"caring", u"ˈkeərɪŋ"},
+                          {u"carer", u"ˈkeərə"},
+                          {u"cares", u"keəz"},
+                          {u"hear", u"hɪə"},
+                          // No secondary stress after the main one.
+                          {u"hotdog", u"ˈhɒtdɒɡ"}});
 }
 
 }  // namespace

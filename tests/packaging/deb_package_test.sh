@@ -40,6 +40,8 @@ expected=(
   usr/bin/orvane-launch
   usr/share/orvane/Dict.dat
   usr/share/orvane/Dict-GB.dat
+  usr/share/orvane/Readings.txt
+  usr/share/orvane/Readings-GB.txt
   usr/share/orvane/Welcome.txt
   usr/share/orvane/CMUDICT-LICENSE.txt
   usr/share/doc/orvane/copyright
@@ -72,6 +74,9 @@ cp "$root/usr/share/orvane/Dict.dat" "$tmp/work/"
 looked_up=$(cd "$tmp/work" && LC_ALL=C.UTF-8 "$root/usr/bin/orvane-cli" lookup apple understand)
 [ "$looked_up" = "$(printf 'ˈæpəl\nˌʌndɚˈstænd')" ] ||
   fail "orvane-cli lookup from the package printed: $looked_up"
+all=$(cd "$tmp/work" && LC_ALL=C.UTF-8 "$root/usr/bin/orvane-cli" lookup --all record)
+[ "$all" = "ˈrɛkɚd (noun); rɪˈkɔrd (verb)" ] ||
+  fail "orvane-cli lookup --all from the package printed: $all"
 annotated=$(cd "$tmp/work" && echo "Hello world" |
   LC_ALL=C.UTF-8 "$root/usr/bin/orvane-cli" annotate)
 grep -q '<rt>həˈloʊ</rt>' <<<"$annotated" ||

@@ -181,12 +181,7 @@ class Form1Test : public QObject {
 
  private slots:
   void init() {
-    Dictionary.reset();
-    DictionaryModified = false;
-    directory_ = std::make_unique<ScopedWorkingDirectory>();
-    QSettings().clear();
-    // No bundled dictionary unless a test writes one there.
-    qputenv("ORVANE_SHARE", QDir::current().filePath("share").toLocal8Bit());
+    directory_ = FreshProgramState();
     WriteDictionaryFile(kTestDictionary);
   }
   void cleanup() {
@@ -247,6 +242,36 @@ class Form1Test : public QObject {
         << int(Qt::Key_Equal) << int(Qt::ControlModifier | Qt::ShiftModifier)
         << Command::kNone;
     QTest::newRow("other key") << int(Qt::Key_K) << all << Command::kNone;
+    // The learner's shortcuts, and the neighbours that stay free.
+    const int ctrl = Qt::ControlModifier;
+    const int ctrl_shift = Qt::ControlModifier | Qt::ShiftModifier;
+    const int keypad = Qt::KeypadModifier;
+    QTest::newRow("F8") << int(Qt::Key_F8) << 0 << Command::kSpeak;
+    QTest::newRow("Shift+F8")
+        << int(Qt::Key_F8) << int(Qt::ShiftModifier) << Command::kNone;
+    QTest::newRow("Ctrl+P") << int(Qt::Key_P) << ctrl << Command::kPrint;
+    QTest::newRow("Ctrl+Shift+P")
+        << int(Qt::Key_P) << ctrl_shift << Command::kSavePdf;
+    QTest::newRow("Ctrl+Alt+P")
+        << int(Qt::Key_P) << int(ctrl | Qt::AltModifier) << Command::kNone;
+    QTest::newRow("P") << int(Qt::Key_P) << 0 << Command::kNone;
+    QTest::newRow("Ctrl+=") << int(Qt::Key_Equal) << ctrl << Command::kZoomIn;
+    QTest::newRow("Ctrl with + as Shift+=")
+        << int(Qt::Key_Plus) << ctrl_shift << Command::kZoomIn;
+    QTest::newRow("Ctrl with keypad +")
+        << int(Qt::Key_Plus) << int(ctrl | keypad) << Command::kZoomIn;
+    QTest::newRow("Ctrl+Shift with keypad +")
+        << int(Qt::Key_Plus) << int(ctrl_shift | keypad) << Command::kNone;
+    QTest::newRow("Ctrl+Alt+=")
+        << int(Qt::Key_Equal) << int(ctrl | Qt::AltModifier) << Command::kNone;
+    QTest::newRow("Ctrl+-") << int(Qt::Key_Minus) << ctrl << Command::kZoomOut;
+    QTest::newRow("Ctrl with keypad -")
+        << int(Qt::Key_Minus) << int(ctrl | keypad) << Command::kZoomOut;
+    QTest::newRow("Ctrl+0") << int(Qt::Key_0) << ctrl << Command::kZoomReset;
+    QTest::newRow("Ctrl+Shift+0")
+        << int(Qt::Key_0) << ctrl_shift << Command::kNone;
+    QTest::newRow("Ctrl+Shift+Alt+0")
+        << int(Qt::Key_0) << all << Command::kNone;
   }
   void ShortcutTable() {
     QFETCH(int, key);
@@ -1050,6 +1075,35 @@ class Form1Test : public QObject {
     QCOMPARE(LoadTextLines("err.txt"), expected);
   }
 
+  // A missing-word log or "Tmp.txt" that could not be read whole is kept
+  // byte for byte under a copy's name before the close writes over it, and
+  // a box says where.
+  void FilesReadWithLossAreKeptAtClose_data() {
+    QTest::addColumn<QString>("file");
+    QTest::addColumn<QString>("copy");
+    QTest::newRow("Err.txt") << "Err.txt"
+                             << "Err-original.txt";
+    QTest::newRow("Tmp.txt") << "Tmp.txt"
+                             << "Tmp-original.txt";
+  }
+  void FilesReadWithLossAreKeptAtClose() {
+    QFETCH(QString, file);
+    QFETCH(QString, copy);
+    const std::string lossy("cat\0dog\r\n", 10);
+    WriteBytes(file.toStdString(), lossy);
+    if (file != "Err.txt") WriteBytes("err.txt", "");
+    StartForm();
+    SetEditorText(u"the xyzzy cat");
+    QVERIFY(form_->close());
+    QCOMPARE(ReadBytes(copy.toStdString()), lossy);
+    const auto told = std::find_if(
+        dialogs_->boxes.begin(), dialogs_->boxes.end(),
+        [&](const ShownBox& box) {
+          return box.kind == ShownBox::kMessage && box.text.contains(copy);
+        });
+    QVERIFY(told != dialogs_->boxes.end());
+  }
+
   // A read-only "Tmp.txt" at close: the user retries, saves elsewhere,
   // quits without saving or keeps the window open. The dictionary, saved
   // before, is not asked about again.
@@ -1653,19 +1707,8 @@ class Form1Test : public QObject {
 }  // namespace orvane::testing
 
 int main(int argc, char** argv) {
-  // Chromium refuses to start its sandbox as root; only then is it off.
-  if (geteuid() == 0) qputenv("QTWEBENGINE_DISABLE_SANDBOX", "1");
-  QApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
-  QApplication app(argc, argv);
-  QApplication::setQuitOnLastWindowClosed(false);
-  // Settings go to a folder of Qt's for tests, not the user's.
-  QStandardPaths::setTestModeEnabled(true);
-  QApplication::setOrganizationName("OrvaneTest");
-  QApplication::setApplicationName("OrvaneTest");
-  orvane::InstallQtTranslations(app);
-  orvane::InstallFontSubstitutes();
-  orvane::testing::Form1Test test;
-  return QTest::qExec(&test, argc, argv);
+  return orvane::testing::RunWindowTests<orvane::testing::Form1Test>(argc,
+                                                                     argv);
 }
 
 #include "window_test.moc"

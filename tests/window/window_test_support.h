@@ -1,10 +1,15 @@
 #pragma once
 
+#include <unistd.h>
+
+#include <QApplication>
 #include <QDir>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QList>
+#include <QSettings>
+#include <QStandardPaths>
 #include <QString>
 #include <QTemporaryDir>
 #include <QTest>
@@ -22,10 +27,14 @@
 #include "annotation/annotation_view.h"
 #include "dictionary/dictionary_file.h"
 #include "dictionary/json_value.h"
+#include "guesser/program_guesses.h"
 #include "maintenance/word_list_import.h"
+#include "state/program_state.h"
 #include "window/dialogs.h"
+#include "window/fonts.h"
 #include "window/page_view.h"
 #include "window/qt_text.h"
+#include "window/translations.h"
 
 namespace orvane::testing {
 
@@ -48,6 +57,22 @@ class ScopedWorkingDirectory final {
   QString previous_;
   QTemporaryDir directory_;
 };
+
+// Program-wide state as a fresh start finds it: no dictionary, no guesses
+// kept, nothing changed, no settings, in a fresh working directory (which
+// the result holds) whose folder "share" ORVANE_SHARE names (no bundled
+// files unless a test writes them there).
+inline std::unique_ptr<ScopedWorkingDirectory> FreshProgramState() {
+  Dictionary.reset();
+  // A new dictionary may take the old one's place in memory: no guess made
+  // for the old one stays.
+  ForgetGuesses();
+  DictionaryModified = false;
+  auto directory = std::make_unique<ScopedWorkingDirectory>();
+  QSettings().clear();
+  qputenv("ORVANE_SHARE", QDir::current().filePath("share").toLocal8Bit());
+  return directory;
+}
 
 inline void WriteBytes(const std::string& path, const std::string& bytes) {
   std::ofstream(path, std::ios::binary | std::ios::trunc) << bytes;
@@ -252,6 +277,26 @@ inline std::vector<RubyGeometry> ReadRubyGeometry(PageView* view) {
                       ruby["family"].toString()});
   }
   return rubies;
+}
+
+// The main() of a window test program: sets the application up as the
+// program does (WebEngine under a virtual display, Chinese buttons, font
+// substitutes), with settings in a folder of Qt's for tests, not the
+// user's, and runs the test object `Test`.
+template <typename Test>
+int RunWindowTests(int argc, char** argv) {
+  // Chromium refuses to start its sandbox as root; only then is it off.
+  if (geteuid() == 0) qputenv("QTWEBENGINE_DISABLE_SANDBOX", "1");
+  QApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
+  QApplication app(argc, argv);
+  QApplication::setQuitOnLastWindowClosed(false);
+  QStandardPaths::setTestModeEnabled(true);
+  QApplication::setOrganizationName("OrvaneTest");
+  QApplication::setApplicationName("OrvaneTest");
+  InstallQtTranslations(app);
+  InstallFontSubstitutes();
+  Test test;
+  return QTest::qExec(&test, argc, argv);
 }
 
 }  // namespace orvane::testing

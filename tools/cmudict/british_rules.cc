@@ -271,6 +271,26 @@ bool IsSquareA(const Spelling& spelling, size_t i, const RuleContext& context) {
   return MadeFromREnding(word, "EH", context);
 }
 
+// True when `word` is an adverb in -arily ("necessarily", "primarily",
+// "warily"), whose -ar- British dictionaries print as ˈer, or eə where the
+// adjective has it: never the short æ of "marry".
+bool IsAdverbInArily(std::string_view word) { return word.ends_with("arily"); }
+
+// True when the adjective of an adverb in -arily has the SQUARE vowel: its
+// main stress is on the a of its final -ary ("wary" → "warily" ˈweərəli;
+// not "necessary" → "necessarily" ˌnesəˈserəli).
+bool IsSquareArily(std::string_view word, const RuleContext& context) {
+  if (!context.lookup) return false;
+  const std::string adjective =
+      std::string(word.substr(0, word.size() - 3)) + "y";
+  const Pronunciations* readings = context.lookup(adjective);
+  if (readings == nullptr) return false;
+  const std::vector<Phone>& r = readings->front();
+  const size_t main = MainStress(r);
+  return main != kNoPhone && main + 3 == r.size() && r[main].symbol == "EH" &&
+         r[main + 1].symbol == "R";
+}
+
 // 5. The vowels the spelling tells.
 void VowelsBySpelling(WordPronunciation& w, const RuleContext& context) {
   std::vector<Phone>& p = w.phones;
@@ -316,7 +336,9 @@ void VowelsBySpelling(WordPronunciation& w, const RuleContext& context) {
                 letters == "ei" || letters == "ie" || letters == "eo")) {
       p[i].symbol = "IY";
     } else if (s == "EH" && before_r_vowel && p[i].stress > 0) {
-      if (letters == "a") {
+      if (letters == "a" && IsAdverbInArily(word)) {
+        p[i].symbol = IsSquareArily(word, context) ? "EY" : "EH";
+      } else if (letters == "a") {
         p[i].symbol = IsSquareA(*spelling, i, context) ? "EY" : "AE";
       } else if (letters == "ai" || letters == "ay" || letters == "ea" ||
                  letters == "ei" || letters == "ae") {
@@ -345,24 +367,40 @@ bool IsBathWord(std::string_view word, const BritishLists& lists) {
 }
 
 // 6. The BATH vowel, in the word or in a part of a compound.
+// A part of a compound: its phones [from, to) and its letters.
+struct Part {
+  size_t from;
+  size_t to;
+  std::string letters;
+};
+
+// The parts of `w` between its seams, with their letters (no hyphens).
+std::vector<Part> PartsOf(const WordPronunciation& w,
+                          const Spelling& spelling) {
+  const size_t n = w.phones.size();
+  std::vector<size_t> cuts{0};
+  for (size_t seam : w.seams) {
+    if (seam > 0 && seam < n) cuts.push_back(seam);
+  }
+  cuts.push_back(n);
+  std::vector<Part> parts;
+  for (size_t k = 0; k + 1 < cuts.size(); ++k) {
+    const size_t from = cuts[k];
+    const size_t to = cuts[k + 1];
+    const size_t letter_from = k == 0 ? 0 : spelling.span(from).begin;
+    const size_t letter_to = to == n ? w.word.size() : spelling.span(to).begin;
+    std::string letters = w.word.substr(letter_from, letter_to - letter_from);
+    std::erase(letters, '-');
+    parts.push_back({from, to, std::move(letters)});
+  }
+  return parts;
+}
+
 void BathVowel(WordPronunciation& w, const BritishLists& lists) {
   std::vector<Phone>& p = w.phones;
   const std::optional<Spelling> spelling = AlignSpelling(w.word, p);
   if (!spelling) return;
-  // The parts: phone ranges with their letters.
-  std::vector<size_t> cuts{0};
-  for (size_t seam : w.seams) {
-    if (seam > 0 && seam < p.size()) cuts.push_back(seam);
-  }
-  cuts.push_back(p.size());
-  for (size_t k = 0; k + 1 < cuts.size(); ++k) {
-    const size_t from = cuts[k];
-    const size_t to = cuts[k + 1];
-    const size_t letter_from = k == 0 ? 0 : spelling->span(from).begin;
-    const size_t letter_to =
-        to == p.size() ? w.word.size() : spelling->span(to).begin;
-    std::string part = w.word.substr(letter_from, letter_to - letter_from);
-    std::erase(part, '-');
+  for (const auto& [from, to, part] : PartsOf(w, *spelling)) {
     if (!IsBathWord(part, lists) && !IsBathWord(w.word, lists)) continue;
     for (size_t i = from; i < to; ++i) {
       const std::string_view letters = spelling->Letters(i);
@@ -386,6 +424,90 @@ bool IsMadeFromFire(std::string_view word) {
   return false;
 }
 
+// True when the letters of `word` from `at` on are `ending` and then
+// nothing or an inflection: "-ice" in "service", "services", "servicing".
+bool IsEndingAt(std::string_view word, size_t at, std::string_view ending) {
+  const std::string_view rest = word.substr(at);
+  if (!rest.starts_with(ending)) return false;
+  const std::string_view tail = rest.substr(ending.size());
+  for (std::string_view inflection :
+       {"", "s", "es", "ed", "d", "'s", "ing", "ings"}) {
+    if (tail == inflection) return true;
+  }
+  return false;
+}
+
+// True when the vowel `i` of `p` is that of an inflection that ends the
+// word: -es, -ed, -ing ("services", "limited", "promising").
+bool IsInflectionVowel(std::span<const Phone> p, size_t i,
+                       std::string_view word) {
+  if (i == kNoPhone || p[i].stress != 0) return false;
+  const std::string_view tail = p[i + 1 < p.size() ? i + 1 : i].symbol;
+  if (i + 2 == p.size()) {
+    return ((word.ends_with("es") || word.ends_with("'s")) && tail == "Z") ||
+           (word.ends_with("ed") && tail == "D") ||
+           (word.ends_with("ing") && tail == "NG");
+  }
+  return i + 3 == p.size() && word.ends_with("ings") && tail == "NG";
+}
+
+// The endings whose unstressed vowel British dictionaries print as ɪ where
+// the dictionary has ə, spelled i or e.
+constexpr std::string_view kKitEndings[] = {"ic",  "ick", "id",  "ish", "is",
+                                            "ise", "ice", "ine", "in",  "it",
+                                            "ist", "et",  "est"};
+
+// 7b. The KIT vowel of weak endings: an unstressed ə of the last syllable
+// (before an inflection) in one of kKitEndings is ɪ, as OALD, LDOCE and
+// Cambridge print it: "service" ˈsɜːvɪs, "services", "promise", "imagine",
+// "muffin", "honest", "velvet", "feminine", "biggest". Not after s or z
+// before n, a syllabic n ("cousin" ˈkʌzən, "basin"), nor after a vowel
+// ("quiet"); the e of -et only right after a stressed syllable and not in
+// -let but -llet ("cabinet" ˈkæbənət, "tablet" ˈtæblət, "omelet"
+// ˈɒmlət, but "bullet" ˈbʊlɪt). Inside a word, ə spelled i before a k
+// sound and a vowel is ɪ ("america" əˈmerɪkə, "medical"), as is that of a
+// headword in -it before a suffix ("visitor", "limited").
+void KitVowelOfEndings(WordPronunciation& w, const Spelling& spelling,
+                       const RuleContext& context) {
+  std::vector<Phone>& p = w.phones;
+  const std::string_view word = w.word;
+  for (size_t i = 1; i + 1 < p.size(); ++i) {
+    // After a vowel it stays ("quiet"), but not after the r of ER
+    // ("avarice" ˈævərɪs).
+    if (p[i].symbol != "AH" || p[i].stress != 0 ||
+        (p[i - 1].is_vowel() && p[i - 1].symbol != "ER")) {
+      continue;
+    }
+    const std::string_view letters = spelling.Letters(i);
+    if (letters != "i" && letters != "e") continue;
+    const size_t at = spelling.span(i).begin;
+    const size_t next = VowelAfter(p, i);
+    bool kit = false;
+    if (next == kNoPhone || IsInflectionVowel(p, next, word)) {
+      kit = std::any_of(std::begin(kKitEndings), std::end(kKitEndings),
+                        [&](std::string_view ending) {
+                          return IsEndingAt(word, at, ending);
+                        });
+      if ((p[i - 1].symbol == "S" || p[i - 1].symbol == "Z") &&
+          p[i + 1].symbol == "N") {
+        kit = false;  // "cousin"
+      }
+      if (letters == "e") {
+        const size_t previous = VowelBefore(p, i);
+        const bool let = at >= 2 && word[at - 1] == 'l' &&
+                         word[at - 2] != 'l' && IsEndingAt(word, at, "et");
+        kit = kit && previous != kNoPhone && p[previous].stress > 0 && !let;
+      }
+    } else if (letters == "i" && p[i + 1].symbol == "K") {
+      kit = IsVowel(p, i + 2);  // "america", "medical"
+    } else if (letters == "i" && p[i + 1].symbol == "T" &&
+               at + 2 < word.size() && word[at + 1] == 't' && context.lookup) {
+      kit = context.lookup(word.substr(0, at + 2)) != nullptr;  // "visitor"
+    }
+    if (kit) p[i].symbol = "IH";
+  }
+}
+
 // 7. The weak vowels British dictionaries write otherwise: final stressed
 // iː + ə spelled "ea" is the diphthong ɪə ("idea" aɪˈdɪə, "Korea"), ə
 // spelled i before a final d, t or k sound is ɪ ("stupid" ˈstjuːpɪd,
@@ -393,7 +515,7 @@ bool IsMadeFromFire(std::string_view word) {
 // "message", "passage") and of the endings -es and -ed ("houses"
 // ˈhaʊzɪz, "needed" ˈniːdɪd); and aɪ before r and a vowel is aɪə where
 // the spelling or the stem has it ("diary" ˈdaɪəri, "firing").
-void WeakVowels(WordPronunciation& w) {
+void WeakVowels(WordPronunciation& w, const RuleContext& context) {
   std::vector<Phone>& p = w.phones;
   const std::optional<Spelling> spelling = AlignSpelling(w.word, p);
   if (!spelling) return;
@@ -416,15 +538,14 @@ void WeakVowels(WordPronunciation& w) {
         (last + 3 == p.size() &&
          (p[last + 2].symbol == "S" || p[last + 2].symbol == "Z" ||
           p[last + 2].symbol == "D"));
-    const bool ending_e =
-        letters == "e" && last + 2 == p.size() && (c == "D" || c == "Z");
-    if ((final_consonant &&
-         ((letters == "i" && (c == "D" || c == "T" || c == "K")) ||
-          (letters == "a" && c == "JH"))) ||
-        ending_e) {
+    // The e of the endings -es and -ed; not "hundred", "kindred".
+    const bool ending_e = letters == "e" && last + 2 == p.size() &&
+                          (c == "Z" || (c == "D" && !w.word.ends_with("dred")));
+    if ((final_consonant && letters == "a" && c == "JH") || ending_e) {
       p[last].symbol = "IH";
     }
   }
+  KitVowelOfEndings(w, *spelling, context);
   // aɪ before r and a vowel, spelled "ia", "ie", "ye", or in a word made
   // from one that ends in aɪə: "diary" ˈdaɪəri, "firing" ˈfaɪərɪŋ.
   for (size_t i = 0; i + 2 < p.size(); ++i) {
@@ -440,6 +561,33 @@ void WeakVowels(WordPronunciation& w) {
   }
 }
 
+// 1b. A part of a compound that is a listed word takes the listed form's
+// vowels, where it has the same consonants and stressed vowels:
+// "sweetwater" ˈswiːtwɔːtə and
+// "underwater" as "water" ˈwɔːtə, not the ɒ of the rule for a after w.
+// The compound keeps its own stresses.
+void ListedParts(WordPronunciation& w, const BritishLists& lists) {
+  if (w.seams.empty()) return;
+  const std::optional<Spelling> spelling = AlignSpelling(w.word, w.phones);
+  if (!spelling) return;
+  for (const auto& [from, to, letters] : PartsOf(w, *spelling)) {
+    const auto listed = lists.forms.find(letters);
+    if (listed == lists.forms.end()) continue;
+    const std::vector<Phone>& form = listed->second.phones;
+    const std::span<Phone> part = std::span(w.phones).subspan(from, to - from);
+    if (form.size() != part.size() ||
+        !std::equal(form.begin(), form.end(), part.begin(),
+                    [](const Phone& a, const Phone& b) {
+                      return a.is_vowel() ? b.is_vowel() &&
+                                                (a.stress > 0) == (b.stress > 0)
+                                          : a.symbol == b.symbol;
+                    })) {
+      continue;  // other sounds, or stressed elsewhere ("adulthood")
+    }
+    for (size_t i = 0; i < form.size(); ++i) part[i].symbol = form[i].symbol;
+  }
+}
+
 }  // namespace
 
 void ApplyBritishRules(WordPronunciation& w, const RuleContext& context,
@@ -450,7 +598,8 @@ void ApplyBritishRules(WordPronunciation& w, const RuleContext& context,
   Reduce(w);
   VowelsBySpelling(w, context);
   BathVowel(w, lists);
-  WeakVowels(w);
+  WeakVowels(w, context);
+  ListedParts(w, lists);
 }
 
 }  // namespace orvane::cmudict

@@ -60,7 +60,8 @@ struct BritishLists {
 //    e is ɪər ("hero" ˈhɪərəʊ, "serious"; not "spirit"), ɛr before a vowel
 //    spelled a, ai, ay, ea or ei is eər where a SQUARE word has it ("Mary",
 //    "parent", "area", "various", "caring") and ær where the a is short
-//    ("marry" ˈmæri, "character" ˈkærəktə, "charity");
+//    ("marry" ˈmæri, "character" ˈkærəktə, "charity"), but er or eər in
+//    adverbs in -arily ("necessarily" ˌnesəˈserəli, "warily" ˈweərəli);
 // 6. the BATH vowel: a stressed æ spelled a in a word of
 //    BritishLists::bath is ɑː ("bath" bɑːθ, "dance", "after", "example");
 // 7. the weak vowels: a final stressed iː + ə spelled "ea" is ɪə ("idea"
@@ -68,7 +69,9 @@ struct BritishLists {
 //    ˈstjuːpɪd, "limit", "rabbit"), as is the ə of -age ("village") and of
 //    -es and -ed ("houses" ˈhaʊzɪz, "needed" ˈniːdɪd); aɪ before r and a
 //    vowel is aɪə where the spelling or the stem has it ("diary" ˈdaɪəri,
-//    "firing" ˈfaɪərɪŋ; not "pirate" ˈpaɪrət).
+//    "firing" ˈfaɪərɪŋ; not "pirate" ˈpaɪrət); and the unstressed ə of weak
+//    endings spelled i or e is ɪ ("service" ˈsɜːvɪs, "honest", "imagine",
+//    "america"; KitVowelOfEndings in the .cc file says where not).
 void ApplyBritishRules(WordPronunciation& pronunciation,
                        const RuleContext& context, const BritishLists& lists);
 

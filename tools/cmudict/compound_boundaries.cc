@@ -15,13 +15,19 @@ bool KeepsItsStress(std::span<const Phone> part, std::span<const Phone> whole,
   return false;
 }
 
-// True when `phones` from `offset` on begin with the symbols of `part`.
+// True when `phones` from `offset` on begin with the symbols of `part`,
+// where ɑ and ɔ count as one: the dictionary mixes them in compounds
+// ("sweetwater" with the ɑ of "water" ˈwɔtɚ).
 bool SameSymbols(std::span<const Phone> part, std::span<const Phone> phones,
                  size_t offset) {
   if (offset + part.size() > phones.size()) return false;
-  return std::equal(
-      part.begin(), part.end(), phones.begin() + offset,
-      [](const Phone& a, const Phone& b) { return a.symbol == b.symbol; });
+  return std::equal(part.begin(), part.end(), phones.begin() + offset,
+                    [](const Phone& a, const Phone& b) {
+                      const auto lot = [](const Phone& x) {
+                        return x.symbol == "AA" || x.symbol == "AO";
+                      };
+                      return a.symbol == b.symbol || (lot(a) && lot(b));
+                    });
 }
 
 // True when `head` followed by `tail` is `phones` split at a seam.
@@ -61,11 +67,10 @@ bool IsPartWord(std::string_view part, const WordFrequencies* frequencies) {
 
 }  // namespace
 
-std::vector<size_t> FindCompoundBoundaries(std::string_view word,
-                                           std::span<const Phone> phones,
-                                           const PronunciationLookup& lookup,
-                                           const WordFrequencies* frequencies) {
-  std::vector<size_t> boundaries;
+std::vector<CompoundPart> FindCompoundParts(
+    std::string_view word, std::span<const Phone> phones,
+    const PronunciationLookup& lookup, const WordFrequencies* frequencies) {
+  std::vector<CompoundPart> parts;
   for (size_t cut = kMinPartLetters; cut + kMinPartLetters <= word.size();
        ++cut) {
     const std::string_view first = word.substr(0, cut);
@@ -84,15 +89,60 @@ std::vector<size_t> FindCompoundBoundaries(std::string_view word,
       for (const std::vector<Phone>& tail : *second_parts) {
         if (IsSeam(head, tail, phones) && (hyphen || !tail.front().is_vowel() ||
                                            !Contains(kSuffixWords, second))) {
-          boundaries.push_back(head.size());
+          parts.push_back({head.size(), &head, &tail});
         }
       }
     }
+  }
+  return parts;
+}
+
+std::vector<size_t> FindCompoundBoundaries(std::string_view word,
+                                           std::span<const Phone> phones,
+                                           const PronunciationLookup& lookup,
+                                           const WordFrequencies* frequencies) {
+  std::vector<size_t> boundaries;
+  for (const CompoundPart& part :
+       FindCompoundParts(word, phones, lookup, frequencies)) {
+    boundaries.push_back(part.seam);
   }
   std::sort(boundaries.begin(), boundaries.end());
   boundaries.erase(std::unique(boundaries.begin(), boundaries.end()),
                    boundaries.end());
   return boundaries;
+}
+
+void TakePartsVowels(std::string_view word, std::vector<Phone>& phones,
+                     const PronunciationLookup& lookup,
+                     const WordFrequencies* frequencies) {
+  const std::vector<CompoundPart> parts =
+      FindCompoundParts(word, phones, lookup, frequencies);
+  // A part some reading of which the word already has exactly stays as it
+  // is ("software" with either reading of "soft").
+  const auto exact = [&](const std::vector<Phone>& reading, size_t offset) {
+    return std::equal(
+        reading.begin(), reading.end(),
+        phones.begin() + static_cast<std::ptrdiff_t>(offset),
+        [](const Phone& a, const Phone& b) { return a.symbol == b.symbol; });
+  };
+  std::vector<std::pair<size_t, const std::vector<Phone>*>> changes;
+  for (const CompoundPart& part : parts) {
+    for (const auto& [offset, reading] :
+         {std::pair{size_t{0}, part.head}, std::pair{part.seam, part.tail}}) {
+      const bool done = std::any_of(
+          parts.begin(), parts.end(), [&](const CompoundPart& other) {
+            const std::vector<Phone>* r = offset == 0 ? other.head : other.tail;
+            const size_t o = offset == 0 ? 0 : other.seam;
+            return o == offset && r->size() == reading->size() && exact(*r, o);
+          });
+      if (!done) changes.emplace_back(offset, reading);
+    }
+  }
+  for (const auto& [offset, reading] : changes) {
+    for (size_t i = 0; i < reading->size(); ++i) {
+      if ((*reading)[i].symbol == "AO") phones[offset + i].symbol = "AO";
+    }
+  }
 }
 
 }  // namespace orvane::cmudict

@@ -6,8 +6,8 @@
 #include <string_view>
 #include <vector>
 
-#include "cmudict/arpabet_to_ipa.h"
 #include "cmudict/sources.h"
+#include "guesser/phones.h"
 
 namespace orvane::cmudict {
 
@@ -51,9 +51,34 @@ inline constexpr int64_t kMinPartFrequency = 100;
 //   ("-ate", "-able", "-age", "-ant", "-ism"...): "setup" ˈsɛtˌʌp,
 //   "checkout" ˈtʃɛkˌaʊt, "leftover" ˈlɛftˌoʊvɚ keep the consonant in the
 //   first part, "levitate" ˈlɛvɪˌteɪt leaves it to the longest onset.
+// ɑ and ɔ count as one vowel in these comparisons, since the dictionary
+// mixes them in compounds ("sweetwater" with the ɑ of "water" ˈwɔtɚ).
 std::vector<size_t> FindCompoundBoundaries(
     std::string_view word, std::span<const Phone> phones,
     const PronunciationLookup& lookup,
     const WordFrequencies* frequencies = nullptr);
+
+// One way to cut a compound: the seam and the readings of its two parts
+// that make it up (owned by the `lookup` that found them).
+struct CompoundPart {
+  size_t seam;
+  const std::vector<Phone>* head;
+  const std::vector<Phone>* tail;
+};
+
+// Every cut FindCompoundBoundaries finds, with the parts' readings.
+std::vector<CompoundPart> FindCompoundParts(std::string_view word,
+                                            std::span<const Phone> phones,
+                                            const PronunciationLookup& lookup,
+                                            const WordFrequencies* frequencies);
+
+// Writes ɔ in each part of a compound where the part's headword has it and
+// the dictionary wrote ɑ: "sweetwater" ˈswitˌwɔtɚ as "water" ˈwɔtɚ,
+// "saltwater", "armstrong". (Not the other way: the headword's ɑ may be one
+// the rules turn into ɔ by its spelling, as in "raw" rɔ.) Stress stays as
+// it is.
+void TakePartsVowels(std::string_view word, std::vector<Phone>& phones,
+                     const PronunciationLookup& lookup,
+                     const WordFrequencies* frequencies);
 
 }  // namespace orvane::cmudict

@@ -118,6 +118,85 @@ bool TenseBeforeR(std::u16string_view t, char16_t vowel) {
   return false;
 }
 
+// True when the vowel at `k` of `t` is stressed: a stress mark stands
+// between it and the vowel before it.
+bool IsStressedAt(std::u16string_view t, size_t k) {
+  while (k-- > 0) {
+    if (IsMark(t[k])) return true;
+    if (IsVowelChar(t[k]) || t[k] == u'ː') return false;
+  }
+  return false;
+}
+
+// `t` without the inflection `word` ends in: -es/-ed as ɪz, əz, ɪd, əd, or
+// -s/-d as one consonant.
+std::u16string_view WithoutInflection(std::string_view word,
+                                      std::u16string_view t) {
+  if ((word.ends_with("es") || word.ends_with("ed")) && t.size() > 2 &&
+      (t[t.size() - 2] == u'ɪ' || t[t.size() - 2] == u'ə') &&
+      (t.back() == u'z' || t.back() == u'd')) {
+    return t.substr(0, t.size() - 2);
+  }
+  if ((word.ends_with("s") || word.ends_with("d")) && t.size() > 1 &&
+      std::u16string_view(u"szdt").find(t.back()) !=
+          std::u16string_view::npos) {
+    return t.substr(0, t.size() - 1);
+  }
+  return t;
+}
+
+// Where the last vowel of `t` is, or npos.
+size_t LastVowel(std::u16string_view t) {
+  for (size_t k = t.size(); k-- > 0;) {
+    if (IsVowelChar(t[k])) return k;
+  }
+  return std::u16string_view::npos;
+}
+
+// `word` ends in one of `endings`, perhaps followed by an inflection.
+bool EndsInflected(std::string_view word,
+                   std::initializer_list<std::string_view> endings) {
+  for (std::string_view ending : endings) {
+    for (std::string_view tail : {"", "s", "es", "ed", "d", "'s"}) {
+      const std::string full = std::string(ending) + std::string(tail);
+      if (word.size() > full.size() + 1 && word.ends_with(full)) return true;
+    }
+  }
+  return false;
+}
+
+// Unstressed ə in the last syllable of a weak ending spelled i or e
+// ("service" ˈsɜːvəs, "honest", "imagine"), where British dictionaries
+// print ɪ. Not a syllabic n after s or z ("cousin"), nor -et, -let after
+// an unstressed vowel or a consonant letter ("cabinet", "tablet").
+bool BritishSchwaForKit(const std::string& word, std::u16string_view t) {
+  if (!EndsInflected(word, {"ic", "ick", "id", "ish", "is", "ise", "ice", "ine",
+                            "in", "it", "ist", "et", "est"}) ||
+      EndsInflected(word, {"ain", "ein", "oin", "uin", "eit", "ait", "uit",
+                           "oit", "eist", "oist"})) {
+    return false;  // "certain", "bargain", "conceit", "moist"
+  }
+  const std::u16string_view stem = WithoutInflection(word, t);
+  const size_t k = LastVowel(stem);
+  if (k == std::u16string_view::npos || k == 0 || stem[k] != u'ə' ||
+      IsStressedAt(stem, k) || IsVowelChar(stem[k - 1]) ||
+      stem[k - 1] == u'ː') {
+    return false;
+  }
+  const std::u16string_view coda = stem.substr(k + 1);
+  if (coda.empty() || coda.size() > 2) return false;
+  if ((stem[k - 1] == u's' || stem[k - 1] == u'z') && coda == u"n") {
+    return false;
+  }
+  const bool et = EndsInflected(word, {"et", "est"}) &&
+                  !EndsInflected(word, {"ist", "ict", "it"});
+  if (et && (word.find("let") != std::string::npos ||
+             !IsStressedAt(stem, LastVowel(stem.substr(0, k))))) {
+    return false;
+  }
+  return true;
+}
+
 using Detector = std::function<bool(const std::string&, std::u16string_view)>;
 
 struct Check {
@@ -125,6 +204,83 @@ struct Check {
   const char* pattern;
   Detector detect;
 };
+
+using WordMap = std::map<std::string, std::u16string, std::less<>>;
+
+WordMap ByWord(std::span<const WordListEntry> entries) {
+  WordMap by_word;
+  for (const WordListEntry& entry : entries) {
+    by_word[entry.word] = entry.transcription;
+  }
+  return by_word;
+}
+
+// The faults of prefixes and suffixes, in both accents.
+std::vector<Check> AffixChecks(const WordMap& by_word) {
+  return {
+      {"-age as ədʒ", "-age, -ages, -aged spelled, ədʒ",
+       [](const std::string& word, std::u16string_view t) {
+         return EndsInflected(word, {"age"}) &&
+                WithoutInflection(word, t).ends_with(u"ədʒ");
+       }},
+      {"ə in -ed, -es",
+       "-ted, -ded spelled with əd; -es after a sibilant "
+       "with əz",
+       [](const std::string& word, std::u16string_view t) {
+         if (word.ends_with("ted") || word.ends_with("ded")) {
+           return t.ends_with(u"təd") || t.ends_with(u"dəd");
+         }
+         const bool sibilant_es =
+             word.ends_with("ses") || word.ends_with("zes") ||
+             word.ends_with("shes") || word.ends_with("ches") ||
+             word.ends_with("xes") || word.ends_with("ges") ||
+             word.ends_with("ces");
+         return sibilant_es && t.size() > 3 && t.ends_with(u"əz") &&
+                std::u16string_view(u"szʃʒ").find(t[t.size() - 3]) !=
+                    std::u16string_view::npos;
+       }},
+      {"æ in weak ad-, acc-",
+       "ad + consonant or acc spelled, æ, one consonant, then ˈ",
+       [](const std::string& word, std::u16string_view t) {
+         const bool ad = word.size() > 3 && word.starts_with("ad") &&
+                         std::string_view("aeiouyh").find(word[2]) ==
+                             std::string_view::npos;
+         return (ad || word.starts_with("acc")) && t.size() > 3 &&
+                t[0] == u'æ' && t[2] == kPrimary;
+       }},
+      {"dis- seam before a vowel",
+       "dis + a headword that begins with a vowel, with the s after the "
+       "stress mark",
+       [&by_word](const std::string& word, std::u16string_view t) {
+         if (!word.starts_with("dis")) return false;
+         const auto rest = by_word.find(word.substr(3));
+         if (rest == by_word.end()) return false;
+         const std::u16string bare = Unmarked(rest->second);
+         return !bare.empty() && IsVowelChar(bare[0]) &&
+                (t.find(u"dɪˈs") != std::u16string_view::npos ||
+                 t.find(u"dɪˌs") != std::u16string_view::npos);
+       }},
+      {"-en as ɪn", "-en spelled after a consonant, unstressed ɪn at the end",
+       [](const std::string& word, std::u16string_view t) {
+         const std::u16string_view stem = WithoutInflection(word, t);
+         return EndsInflected(word, {"en"}) && stem.size() > 3 &&
+                stem.ends_with(u"ɪn") && !IsVowelChar(stem[stem.size() - 3]) &&
+                !IsMark(stem[stem.size() - 3]) && word != "women";
+       }},
+      {"ə before a vowel after j", "jə, then a vowel",
+       [](const std::string&, std::u16string_view t) {
+         for (size_t k = 0; k + 2 < t.size(); ++k) {
+           size_t next = k + 2;
+           while (next < t.size() && IsMark(t[next])) ++next;
+           if (t[k] == u'j' && t[k + 1] == u'ə' && next < t.size() &&
+               IsVowelChar(t[next]) && t[next] != u'ʊ') {  // not jəʊ
+             return true;
+           }
+         }
+         return false;
+       }},
+  };
+}
 
 std::vector<FaultCount> RunChecks(std::span<const Check> checks,
                                   std::span<const WordListEntry> entries,
@@ -203,10 +359,7 @@ std::vector<WordListEntry> DecodeWordList(std::string_view bytes) {
 
 std::vector<FaultCount> CountAmericanFaults(
     std::span<const WordListEntry> entries, const std::set<std::string>& only) {
-  std::map<std::string, std::u16string, std::less<>> by_word;
-  for (const WordListEntry& entry : entries) {
-    by_word[entry.word] = entry.transcription;
-  }
+  const WordMap by_word = ByWord(entries);
   // The names of the letters, from the capital letters' entries.
   const auto letter_names =
       [&by_word](
@@ -335,8 +488,9 @@ std::vector<FaultCount> CountAmericanFaults(
                 t.find(u"oʊ") == std::u16string_view::npos;
        }},
   };
-
-  return RunChecks(checks, entries, only);
+  std::vector<Check> all(std::begin(checks), std::end(checks));
+  for (Check& check : AffixChecks(by_word)) all.push_back(std::move(check));
+  return RunChecks(all, entries, only);
 }
 
 std::vector<FaultCount> CountBritishFaults(
@@ -368,8 +522,44 @@ std::vector<FaultCount> CountBritishFaults(
          }
          return false;
        }},
+      {"ə for ɪ in weak endings (British)",
+       "unstressed ə in the last syllable of -ic -id -ish -is(e) -ice -ine "
+       "-in -it -ist -et -est (and inflections), not cousin, tablet, cabinet",
+       BritishSchwaForKit},
+      {"ɑː unstressed",
+       "unstressed ɑː before the main stress where no r or l follows its a",
+       [](const std::string& word, std::u16string_view t) {
+         if (word.find("ar") != std::string::npos ||
+             word.find("al") != std::string::npos ||
+             t.find(kPrimary) == std::u16string_view::npos) {
+           return false;  // a monosyllable is stressed
+         }
+         for (size_t k = 0; k + 1 < t.size() && t[k] != kPrimary; ++k) {
+           if (t[k] == u'ɑ' && !IsStressedAt(t, k)) return true;
+         }
+         return false;
+       }},
+      {"ɑː for a before lk", "alk spelled, ɑːk",
+       [](const std::string& word, std::u16string_view t) {
+         return word.find("alk") != std::string::npos &&
+                t.find(u"ɑːk") != std::u16string_view::npos;
+       }},
+      {"ær in -arily", "-arily spelled, ær",
+       [](const std::string& word, std::u16string_view t) {
+         return word.ends_with("arily") &&
+                t.find(u"ær") != std::u16string_view::npos;
+       }},
+      {"secondary stress after the main one", "ˌ after ˈ",
+       [](const std::string&, std::u16string_view t) {
+         const size_t primary = t.find(kPrimary);
+         return primary != std::u16string_view::npos &&
+                t.find(kSecondary, primary) != std::u16string_view::npos;
+       }},
   };
-  return RunChecks(checks, entries, only);
+  std::vector<Check> all(std::begin(checks), std::end(checks));
+  const WordMap by_word = ByWord(entries);
+  for (Check& check : AffixChecks(by_word)) all.push_back(std::move(check));
+  return RunChecks(all, entries, only);
 }
 
 }  // namespace orvane::cmudict

@@ -4,6 +4,7 @@
 #include <array>
 #include <optional>
 
+#include "cmudict/affix_rules.h"
 #include "cmudict/spelling.h"
 
 namespace orvane::cmudict {
@@ -57,20 +58,6 @@ int MatchScore(std::span<const Phone> reading, std::span<const Phone> target) {
   return score;
 }
 
-size_t BestMatch(const Pronunciations& readings,
-                 std::span<const Phone> target) {
-  size_t best = 0;
-  int best_score = MatchScore(readings[0], target);
-  for (size_t i = 1; i < readings.size(); ++i) {
-    const int score = MatchScore(readings[i], target);
-    if (score > best_score) {
-      best = i;
-      best_score = score;
-    }
-  }
-  return best;
-}
-
 // The Festival reading of the most frequent part of speech of `word`, or
 // null when the word is no homograph there or the counts do not decide.
 const TaggedReading* MostFrequentReading(const RuleContext& context,
@@ -97,7 +84,7 @@ size_t HomographReading(std::string_view word, const Pronunciations& readings,
                         const RuleContext& context) {
   if (readings.size() < 2) return kNoPhone;
   if (const TaggedReading* best = MostFrequentReading(context, word)) {
-    return BestMatch(readings, best->phones);
+    return BestMatchingReading(readings, best->phones);
   }
   return kNoPhone;
 }
@@ -234,6 +221,20 @@ size_t InflectedReading(std::string_view word, const Pronunciations& readings,
     }
   }
   return kNoPhone;
+}
+
+size_t BestMatchingReading(const Pronunciations& readings,
+                           std::span<const Phone> target) {
+  size_t best = 0;
+  int best_score = MatchScore(readings[0], target);
+  for (size_t i = 1; i < readings.size(); ++i) {
+    const int score = MatchScore(readings[i], target);
+    if (score > best_score) {
+      best = i;
+      best_score = score;
+    }
+  }
+  return best;
 }
 
 void WordPronunciation::Insert(size_t at, Phone phone) {
@@ -480,10 +481,10 @@ void MergeVowelsBeforeR(WordPronunciation& w) {
   }
 }
 
-// The vowel spelled au, aw, augh, ough before t, or a before ll, lt, ld or
-// ls is ɔ in the American notation, which keeps ɑ and ɔ apart: "cause" kɔz
-// as "because" bɪˈkɔz, "taught", "bought", "falling" as "fall". The
-// dictionary has ɑ for some of them.
+// The vowel spelled au, aw, augh, ough before t, or a before ll, lt, ld,
+// ls or lk is ɔ in the American notation, which keeps ɑ and ɔ apart: "cause"
+// kɔz as "because" bɪˈkɔz, "taught", "bought", "falling" as "fall", "chalk" as
+// "talk". The dictionary has ɑ for some of them.
 void ChooseThoughtBySpelling(WordPronunciation& w) {
   const std::optional<Spelling> spelling = AlignSpelling(w.word, w.phones);
   if (!spelling) return;
@@ -495,7 +496,8 @@ void ChooseThoughtBySpelling(WordPronunciation& w) {
     const bool ough_t = letters == "ough" && after.starts_with("t");
     const bool all =
         letters == "a" && (after.starts_with("ll") || after.starts_with("lt") ||
-                           after.starts_with("ld") || after.starts_with("ls"));
+                           after.starts_with("ld") || after.starts_with("ls") ||
+                           after.starts_with("lk"));
     if (letters == "au" || letters == "aw" || letters == "augh" || ough_t ||
         all) {
       w.phones[i].symbol = "AO";
@@ -586,14 +588,20 @@ void ApplyCommonRules(WordPronunciation& w, const RuleContext& context) {
   ReduceFinalA(w);
   WeakenPrefixE(w);
   ApplyUnPrefix(w, context);
+  ApplyDisPrefix(w, context);
+  StressParticleVerb(w, context);
+  WeakenAdPrefix(w);
   DropAlveolarYod(w);
   RestoreNBeforeM(w);
   DropInsertedW(w);
+  FullUBeforeVowel(w);
   AddGlideOfEy(w);
+  SettleSuffixVowels(w, context);
   DropWeakSecondaryStress(w, context);
   SplitRBeforeStressedVowel(w);
   MergeVowelsBeforeR(w);
   ChooseThoughtBySpelling(w);
+  ReduceUnstressedPalm(w);
 }
 
 bool ReadAsLetterNames(WordPronunciation& w,

@@ -7,9 +7,9 @@
 #include <string_view>
 #include <vector>
 
-#include "cmudict/arpabet_to_ipa.h"
 #include "cmudict/compound_boundaries.h"
 #include "cmudict/sources.h"
+#include "guesser/phones.h"
 
 namespace orvane::cmudict {
 
@@ -45,6 +45,8 @@ struct RuleContext {
   // ("it" + "self" itˈsɛlf, "what" + "ever"): pronouns, wh-words, and the
   // function words of data/function-words.txt.
   const std::set<std::string, std::less<>>* function_words = nullptr;
+  // The words used mostly as verbs (ParseMostlyVerbs).
+  const std::set<std::string, std::less<>>* verbs = nullptr;
 };
 
 // The index of the reading of `word` (one of `readings`, at least one) to
@@ -67,6 +69,13 @@ struct RuleContext {
 //    as "your" jɔr.
 size_t ChooseReading(std::string_view word, const Pronunciations& readings,
                      const RuleContext& context);
+
+// The index of the reading of `readings` (at least one) closest to `target`,
+// a Festival reading with 1 on every stressed vowel (TaggedReading): vowel
+// by vowel the same vowels stressed alike, then phone by phone the same
+// phones; the first of equals.
+size_t BestMatchingReading(const Pronunciations& readings,
+                           std::span<const Phone> target);
 
 // The reading of an inflected form that begins with its stem's chosen
 // reading (ChooseReading uses it), or kNoPhone.

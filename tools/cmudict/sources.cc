@@ -130,7 +130,48 @@ std::vector<std::pair<std::string, double>> PosPairs(std::string_view rest) {
   return pairs;
 }
 
+using TagCounts = std::vector<std::pair<std::string, double>>;
+
+// Calls `each(word, counts)` for every word of the part-of-speech lexicon
+// with how often it occurs with each Penn Treebank tag. A tag's size in the
+// corpus is recovered from its rarest word, which occurred once:
+// count(word, tag) = exp(log P(word | tag) - min log P(w | tag)).
+template <typename Each>
+void ForEachTagCount(std::string_view poslex, Each each) {
+  std::map<std::string, double> least;
+  std::vector<std::pair<std::string, TagCounts>> words;
+  ForEachLine(poslex, [&](std::string_view line, int) {
+    const std::optional<QuotedLine> quoted = SplitQuotedWord(Trim(line));
+    if (!quoted) return;
+    TagCounts pairs = PosPairs(quoted->rest);
+    for (const auto& [tag, log_probability] : pairs) {
+      auto [it, inserted] = least.emplace(tag, log_probability);
+      if (!inserted && log_probability < it->second) {
+        it->second = log_probability;
+      }
+    }
+    words.emplace_back(std::string(quoted->word), std::move(pairs));
+  });
+  for (auto& [word, pairs] : words) {
+    for (auto& [tag, value] : pairs) value = std::exp(value - least[tag]);
+    each(std::string_view(word), pairs);
+  }
+}
+
 }  // namespace
+
+std::set<std::string, std::less<>> ParseMostlyVerbs(std::string_view poslex) {
+  std::set<std::string, std::less<>> verbs;
+  ForEachTagCount(poslex, [&](std::string_view word, const TagCounts& counts) {
+    double verb = 0;
+    double other = 0;
+    for (const auto& [tag, count] : counts) {
+      (tag.starts_with("vb") ? verb : other) += count;
+    }
+    if (verb > other) verbs.emplace(word);
+  });
+  return verbs;
+}
 
 WordFrequencies ParseSubtlex(std::string_view index_json) {
   const std::optional<JsonValue> tree = ParseJson(index_json);
@@ -172,32 +213,19 @@ PosReadings ParseFestivalHomographs(std::string_view cmudict_out,
   std::erase_if(readings,
                 [](const auto& item) { return item.second.size() < 2; });
 
-  // The size of each tag, from its rarest word.
-  std::map<std::string, double> least;
-  std::map<std::string, std::vector<std::pair<std::string, double>>> words;
-  ForEachLine(poslex, [&](std::string_view line, int) {
-    const std::optional<QuotedLine> quoted = SplitQuotedWord(Trim(line));
-    if (!quoted) return;
-    const auto pairs = PosPairs(quoted->rest);
-    for (const auto& [tag, log_probability] : pairs) {
-      auto [it, inserted] = least.emplace(tag, log_probability);
-      if (!inserted && log_probability < it->second)
-        it->second = log_probability;
-    }
-    if (readings.count(quoted->word) != 0) words[quoted->word] = pairs;
-  });
-  for (auto& [word, list] : readings) {
+  ForEachTagCount(poslex, [&](std::string_view word, const TagCounts& counts) {
+    const auto it = readings.find(word);
+    if (it == readings.end()) return;
     std::set<std::string> present;
-    for (const TaggedReading& reading : list) present.insert(reading.tag);
-    for (const auto& [penn, log_probability] : words[word]) {
+    for (const TaggedReading& reading : it->second) present.insert(reading.tag);
+    for (const auto& [penn, count] : counts) {
       const std::string tag = FestivalTag(penn, present);
       if (tag.empty()) continue;
-      const double count = std::exp(log_probability - least[penn]);
-      for (TaggedReading& reading : list) {
+      for (TaggedReading& reading : it->second) {
         if (reading.tag == tag) reading.count += count;
       }
     }
-  }
+  });
   return readings;
 }
 

@@ -3,11 +3,12 @@
 #include <cstdint>
 #include <functional>
 #include <map>
+#include <set>
 #include <string>
 #include <string_view>
 #include <vector>
 
-#include "cmudict/arpabet_to_ipa.h"
+#include "guesser/phones.h"
 
 namespace orvane::cmudict {
 
@@ -56,6 +57,11 @@ using PosReadings =
 // Error naming the line for a line of the lexicon that cannot be read.
 PosReadings ParseFestivalHomographs(std::string_view cmudict_out,
                                     std::string_view poslex);
+
+// The words of the part-of-speech lexicon "wsj.wp39.poslexR" (see
+// ParseFestivalHomographs) that occur more often as verbs (Penn Treebank
+// tags vb*) than as anything else: "overcome", "overlook"; not "overtime".
+std::set<std::string, std::less<>> ParseMostlyVerbs(std::string_view poslex);
 
 // A reviewed word list of data/: one word per line, then what the list says
 // about it, then "#" and the reason.

@@ -7,7 +7,7 @@
 #include <string_view>
 #include <vector>
 
-#include "cmudict/arpabet_to_ipa.h"
+#include "guesser/phones.h"
 
 namespace orvane::cmudict {
 

@@ -38,6 +38,7 @@
 #include "guesser/accent.h"
 #include "guesser/espeak_phones.h"
 #include "guesser/guesser.h"
+#include "guesser/phone_rendering.h"
 #include "guesser/spelling_to_sound.h"
 #include "maintenance/word_list_import.h"
 
@@ -96,9 +97,9 @@ int Accuracy(const std::string& word_list, const std::string& held_out_file,
         espeak != nullptr ? espeak->Transcribe(word) : std::u16string();
     const std::u16string mapped =
         espeak != nullptr
-            ? RenderPhones(
+            ? PhonesToIpa(
                   EspeakIpaToPhones(ToUtf16(EspeakIpa(ToUtf8(word), accent)),
-                                    accent, /*context_rules=*/false),
+                                    accent, {}, /*context_rules=*/false),
                   accent)
             : std::u16string();
     const bool ours_right = ComparableForm(guess) == expected;

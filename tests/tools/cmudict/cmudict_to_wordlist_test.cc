@@ -53,9 +53,10 @@ TEST(CmudictToWordlistTest, WritesBothAccentsWithTheListsAndFrequencies) {
              "read R IY1 D # the present\n");
   WriteBytes("lists/british-forms.txt", "");
   WriteBytes("lists/british-bath.txt", "bath\n");
-  const ProgramResult result =
-      Convert({"--british", "GB.txt", "--frequencies", "freq.json", "--lists",
-               "lists", "index.js", "US.txt"});
+  WriteBytes("lists/unlabelled-homographs.txt", "");
+  const ProgramResult result = Convert(
+      {"--british", "GB.txt", "--readings", "R.txt", "R-GB.txt",
+       "--frequencies", "freq.json", "--lists", "lists", "index.js", "US.txt"});
   EXPECT_EQ(result.status, 0) << result.err;
   EXPECT_EQ(ReadBytes("US.txt"),
             "\xEF\xBB\xBF"
@@ -63,6 +64,19 @@ TEST(CmudictToWordlistTest, WritesBothAccentsWithTheListsAndFrequencies) {
   EXPECT_EQ(ReadBytes("GB.txt"),
             "\xEF\xBB\xBF"
             "bath=bɑːθ\r\ncar=kɑː\r\nread=riːd\r\nto=tə\r\n");
+
+  // The readings files: comments with festlex's notice, then the words
+  // with several readings.
+  for (const auto& [file, lines] :
+       {std::pair{"R.txt", "read\trid\t\nread\trɛd\t\nto\ttə\t\nto\ttu\t\n"},
+        std::pair{"R-GB.txt",
+                  "read\triːd\t\nread\tred\t\nto\ttə\t\nto\ttuː\t\n"}}) {
+    const std::string bytes = ReadBytes(file);
+    EXPECT_THAT(bytes, HasSubstr("Centre for Speech Technology Research"));
+    const size_t body = bytes.find("\n#   THIS SOFTWARE.\n");
+    ASSERT_NE(body, std::string::npos) << file;
+    EXPECT_EQ(bytes.substr(body + 20), lines) << file;
+  }
 
   // The review sheet and the fault counts of the lists just written.
   ProgramResult sheet =

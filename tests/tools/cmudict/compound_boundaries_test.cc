@@ -7,6 +7,7 @@
 #include <string>
 
 #include "common/utf.h"
+#include "guesser/phone_rendering.h"
 
 namespace orvane::cmudict {
 namespace {
@@ -37,6 +38,10 @@ class CompoundBoundariesTest : public ::testing::Test {
         {"bout", {"B AW1 T"}},
         {"house", {"HH AW1 S"}},
         {"keeper", {"K IY1 P ER0"}},
+        {"sweet", {"S W IY1 T"}},
+        {"water", {"W AO1 T ER0"}},
+        {"raw", {"R AA1"}},
+        {"hide", {"HH AY1 D"}},
     };
     for (const auto& [word, pronunciations] : words) {
       for (const std::string& pronunciation : pronunciations) {
@@ -50,11 +55,14 @@ class CompoundBoundariesTest : public ::testing::Test {
     return FindCompoundBoundaries(word, phones, Lookup());
   }
 
-  // The word's IPA with its seams.
+  // The word's IPA with its seams, its parts' ɔ taken from their
+  // headwords.
   std::string Ipa(std::string_view word, const char* arpabet) {
-    const std::vector<Phone> phones = ParsePhones(arpabet);
-    return ToUtf8(PhonesToIpa(phones, Accent::kAmerican,
-                              FindCompoundBoundaries(word, phones, Lookup())));
+    std::vector<Phone> phones = ParsePhones(arpabet);
+    const std::vector<size_t> seams =
+        FindCompoundBoundaries(word, phones, Lookup());
+    TakePartsVowels(word, phones, Lookup(), nullptr);
+    return ToUtf8(PhonesToIpa(phones, Accent::kAmerican, seams));
   }
 
  private:
@@ -67,6 +75,13 @@ class CompoundBoundariesTest : public ::testing::Test {
 
   std::map<std::string, Pronunciations> dictionary_;
 };
+
+TEST_F(CompoundBoundariesTest, CountsLotAndThoughtAsOneAndTakesThePartsVowel) {
+  // The dictionary's ɑ in "water": the seam is found and the part's ɔ
+  // written; the ɑ of a part's headword is left to the spelling rules.
+  EXPECT_EQ(Ipa("sweetwater", "S W IY1 T W AA2 T ER0"), "ˈswitˌwɔtɚ");
+  EXPECT_EQ(Ipa("rawhide", "R AO1 HH AY2 D"), "ˈrɔˌhaɪd");
+}
 
 TEST_F(CompoundBoundariesTest, KeepsOnsetsOnTheirSideOfASeam) {
   struct Case {

@@ -76,15 +76,54 @@ TEST(CountAmericanFaultsTest, CountsUnAsWeakOnlyForUnAndAHeadword) {
 }
 
 TEST(CountBritishFaultsTest, FindsRBeforeNoVowelAndForeignSymbols) {
+  EXPECT_THAT(Faults({"car=kɑː", "car=kɑr", "story=ˈstɔːri", "hot=hɑt"}, true),
+              ElementsAre(ElementsAre(),
+                          ElementsAre("symbols outside the British notation",
+                                      "r before no vowel"),
+                          ElementsAre(),
+                          ElementsAre("symbols outside the British notation")));
+}
+
+TEST(CountBritishFaultsTest, FindsTheFaultsOfWeakSyllablesAndStress) {
   EXPECT_THAT(
-      Faults({"car=kɑː", "car=kɑr", "story=ˈstɔːri", "hot=hɑt", "very=ˈveˌri"},
+      Faults({"service=ˈsɜːvəs", "services=ˈsɜːvəsɪz", "service=ˈsɜːvɪs",
+              "cousin=ˈkʌzən", "tablet=ˈtæblət", "cabinet=ˈkæbənət",
+              "latino=lɑːˈtiːnəʊ", "cartoon=kɑːˈtuːn", "chalk=tʃɑːk",
+              "necessarily=ˌnesəˈsærəli", "always=ˈɔːlˌweɪz",
+              "understand=ˌʌndəˈstænd", "message=ˈmesədʒ"},
              true),
-      ElementsAre(ElementsAre(),
-                  ElementsAre("symbols outside the British notation",
-                              "r before no vowel"),
-                  ElementsAre(),
-                  ElementsAre("symbols outside the British notation"),
-                  ElementsAre()));
+      ElementsAre(ElementsAre("ə for ɪ in weak endings (British)"),
+                  ElementsAre("ə for ɪ in weak endings (British)"),
+                  ElementsAre(), ElementsAre(), ElementsAre(), ElementsAre(),
+                  ElementsAre("ɑː unstressed"), ElementsAre(),
+                  ElementsAre("ɑː for a before lk"),
+                  ElementsAre("ær in -arily"),
+                  ElementsAre("secondary stress after the main one"),
+                  ElementsAre(), ElementsAre("-age as ədʒ")));
+}
+
+TEST(CountAmericanFaultsTest, FindsTheFaultsOfPrefixesAndSuffixes) {
+  EXPECT_THAT(
+      Faults({"message=ˈmɛsədʒ", "message=ˈmɛsɪdʒ", "needed=ˈnidəd",
+              "places=ˈpleɪsəz", "hundred=ˈhʌndrəd", "advise=ædˈvaɪz",
+              "activity=ækˈtɪvəti", "even=ˈivɪn", "women=ˈwɪmɪn",
+              "evacuate=ɪˈvækjəˌeɪt", "evaluate=ɪˈvæljuˌeɪt"}),
+      ElementsAre(ElementsAre("-age as ədʒ"), ElementsAre(),
+                  ElementsAre("ə in -ed, -es"), ElementsAre("ə in -ed, -es"),
+                  ElementsAre(), ElementsAre("æ in weak ad-, acc-"),
+                  ElementsAre(), ElementsAre("-en as ɪn"), ElementsAre(),
+                  ElementsAre("ə before a vowel after j"), ElementsAre()));
+  // dis- + a headword that begins with a vowel.
+  const std::vector<WordListEntry> entries = {{"honest", u"ˈɑnəst"},
+                                              {"dishonest", u"dɪˈsɑnəst"},
+                                              {"cuss", u"kʌs"},
+                                              {"discuss", u"dɪˈskʌs"}};
+  const auto counts = CountAmericanFaults(entries);
+  const auto dis = std::find_if(
+      counts.begin(), counts.end(),
+      [](const FaultCount& c) { return c.name == "dis- seam before a vowel"; });
+  ASSERT_NE(dis, counts.end());
+  EXPECT_THAT(dis->examples, ElementsAre("dishonest=dɪˈsɑnəst"));
 }
 
 TEST(MostFrequentWordsTest, RanksWordsBothListsHoldAndSkipsPieces) {

@@ -7,6 +7,7 @@
 
 #include "cmudict/british_rules.h"
 #include "common/utf.h"
+#include "guesser/phone_rendering.h"
 
 namespace orvane::cmudict {
 namespace {
@@ -50,6 +51,14 @@ class PronunciationRulesTest : public ::testing::Test {
         {"x", {"EH1 K S"}},
         {"m", {"EH1 M"}},
         {"l", {"EH1 L"}},
+        {"honest", {"AA1 N AH0 S T"}},
+        {"agree", {"AH0 G R IY1"}},
+        {"cuss", {"K AH1 S"}},
+        {"come", {"K AH1 M"}},
+        {"time", {"T AY1 M"}},
+        {"need", {"N IY1 D"}},
+        {"place", {"P L EY1 S"}},
+        {"message", {"M EH1 S AH0 JH"}},
     };
     for (const auto& [word, pronunciations] : words) {
       for (const std::string& pronunciation : pronunciations) {
@@ -71,6 +80,8 @@ class PronunciationRulesTest : public ::testing::Test {
     context_.frequencies = &frequencies_;
     context_.homographs = &homographs_;
     context_.function_words = &function_words_;
+    verbs_ = {"overcome"};
+    context_.verbs = &verbs_;
   }
 
   // The American IPA of `word` read as `arpabet`, with the seams the
@@ -108,6 +119,7 @@ class PronunciationRulesTest : public ::testing::Test {
   WordFrequencies frequencies_;
   PosReadings homographs_;
   std::set<std::string, std::less<>> function_words_;
+  std::set<std::string, std::less<>> verbs_;
   RuleContext context_;
 };
 
@@ -203,6 +215,29 @@ TEST_F(PronunciationRulesTest, MakesVowelsConsistent) {
       {"taught", "T AA1 T", "tɔt"},
       {"falling", "F AA1 L IH0 NG", "ˈfɔlɪŋ"},
       {"calm", "K AA1 M", "kɑm"},
+  };
+  for (const Case& c : cases) EXPECT_EQ(American(c.word, c.arpabet), c.ipa);
+}
+
+TEST_F(PronunciationRulesTest, SettlesTheVowelsOfPrefixesAndSuffixes) {
+  const Case cases[] = {
+      {"advise", "AE0 D V AY1 Z", "ədˈvaɪz"},
+      {"accepting", "AE0 K S EH1 P T IH0 NG", "əkˈsɛptɪŋ"},
+      {"activity", "AE0 K T IH1 V AH0 T IY0", "ækˈtɪvəti"},  // no ad-, acc-
+      {"dishonest", "D IH0 S AA1 N AH0 S T", "dɪsˈɑnəst"},
+      {"disagree", "D IH0 S AH0 G R IY1", "ˌdɪsəˈɡri"},
+      {"discuss", "D IH0 S K AH1 S", "dɪˈskʌs"},  // no dis- + vowel
+      {"message", "M EH1 S AH0 JH", "ˈmɛsɪdʒ"},
+      {"messages", "M EH1 S AH0 JH AH0 Z", "ˈmɛsɪdʒɪz"},
+      {"needed", "N IY1 D AH0 D", "ˈnidɪd"},
+      {"places", "P L EY1 S AH0 Z", "ˈpleɪsɪz"},
+      {"hundred", "HH AH1 N D R AH0 D", "ˈhʌndrəd"},  // no stem
+      {"even", "IY1 V IH0 N", "ˈivən"},
+      {"evacuate", "IH0 V AE1 K Y AH0 EY2 T", "ɪˈvækjuˌeɪt"},
+      {"latino", "L AA0 T IY1 N OW0", "læˈtinoʊ"},
+      {"chalk", "CH AA1 K", "tʃɔk"},
+      {"overcome", "OW1 V ER0 K AH2 M", "ˌoʊvɚˈkʌm"},   // a verb
+      {"overtime", "OW1 V ER0 T AY2 M", "ˈoʊvɚˌtaɪm"},  // no verb
   };
   for (const Case& c : cases) EXPECT_EQ(American(c.word, c.arpabet), c.ipa);
 }

@@ -53,6 +53,20 @@ TEST(ParseFestivalHomographsTest, CountsEachReadingByItsPartOfSpeech) {
   EXPECT_NEAR(close[1].count, 5.0, 0.01);
 }
 
+TEST(ParseMostlyVerbsTest, CountsVerbTagsAgainstAllOthers) {
+  // Tag sizes as above: nn 100 words, vb and rb 10. "overcome" 9 times a
+  // verb (vb 5, vbn 4 with vbn's rarest word), "overtime" 9 times a noun.
+  const char* poslex =
+      "MNCL\n"
+      "(\"rare\" ((nn -4.60517) (vb -2.302585) (vbn -1.386294) (rb "
+      "-2.302585) ) () )\n"
+      "(\"overcome\" ((vb -0.693147) (vbn 0) ) () )\n"
+      "(\"overtime\" ((nn -2.407946) (rb -2.302585) ) () )\n"
+      "(\"even\" ((vb -2.302585) (rb -2.302585) ) () )\n";
+  EXPECT_EQ(ParseMostlyVerbs(poslex),
+            (std::set<std::string, std::less<>>{"overcome"}));
+}
+
 TEST(ParseWordListTest, ReadsWordsValuesAndReasons) {
   const std::vector<ListedWord> words = ParseWordList(
       "\xEF\xBB\xBF# a comment\r\n"
