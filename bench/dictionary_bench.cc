@@ -150,44 +150,37 @@ void Compress2Level9(benchmark::State& state) {
   SetSizeCounters(state);
 }
 
-// PackStream of the compact text, in memory, and the file it makes.
-void PackStreamOnly(benchmark::State& state) {
+// `pack` of the compact text, in memory, and the size of the file it makes.
+void PackInMemory(benchmark::State& state, void (*pack)(std::string&)) {
   const BenchData& data = BenchData::Get();
   size_t packed_size = 0;
   for (auto _ : state) {
     std::string buffer = data.compact_json();
-    PackStream(buffer);
+    pack(buffer);
     packed_size = buffer.size();
     benchmark::DoNotOptimize(buffer.data());
   }
   state.counters["packed_bytes"] = static_cast<double>(packed_size);
+}
+
+// PackStream of the compact text, in memory, and the file it makes.
+void PackStreamOnly(benchmark::State& state) {
+  PackInMemory(state, PackStream);
 }
 
 // The dictionary file as zlib at level 9 packs it, for its size.
 void PackStreamZlibOnly(benchmark::State& state) {
-  const BenchData& data = BenchData::Get();
-  size_t packed_size = 0;
-  for (auto _ : state) {
-    std::string buffer = data.compact_json();
-    PackStreamZlib(buffer);
-    packed_size = buffer.size();
-    benchmark::DoNotOptimize(buffer.data());
-  }
-  state.counters["packed_bytes"] = static_cast<double>(packed_size);
+  PackInMemory(state, PackStreamZlib);
 }
 
-// What ReplaceDictionaryFile does, with the stream packed by zlib at level
-// 9: stage the file, move the previous one to its backup, put the new one
-// in place. Returns the backup's path.
+// ReplaceDictionaryFile with the stream packed by zlib at level 9: stage
+// the file, keep the previous one under its backup name, put the new one in
+// place. Returns the backup's path.
 std::filesystem::path ReplaceWithZlibLevel9(const JsonValue& tree) {
   std::string bytes;
   AppendCompactJson(tree, bytes);
   PackStreamZlib(bytes);
-  StagedFile staged(kDictionaryFileName, bytes);
-  std::filesystem::path backup =
-      MoveToBackup(kDictionaryFileName, SystemLocalTime());
-  staged.Commit();
-  return backup;
+  return ReplaceDictionaryFileBytes(bytes);
 }
 
 // The merge list: every 50th line of the bundled list with a transcription

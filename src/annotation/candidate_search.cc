@@ -4,6 +4,7 @@
 #include <cstring>
 
 #include "annotation/word_extraction.h"
+#include "common/word_chars.h"
 
 namespace orvane {
 namespace {
@@ -207,13 +208,8 @@ Candidates FindCandidates(std::u16string_view text, const FoundList& found) {
   Candidates candidates(found.size());
   std::vector<size_t> boundaries;
   std::vector<uint64_t> prefix;  // prefix hashes of the run
-  size_t run_start = 0;
-  while (!index.empty() && run_start < text.size()) {
-    if (!IsWordPatternChar(text[run_start])) {
-      ++run_start;
-      continue;
-    }
-    const size_t run_end = PatternRunEnd(text, run_start);
+  if (index.empty()) return candidates;
+  ForEachPatternRun(text, [&](size_t run_start, size_t run_end) {
     boundaries.clear();
     prefix.assign(1, 0);
     for (size_t pos = run_start; pos <= run_end; ++pos) {
@@ -253,8 +249,7 @@ Candidates FindCandidates(std::u16string_view text, const FoundList& found) {
         }
       }
     }
-    run_start = run_end;
-  }
+  });
   return candidates;
 }
 

@@ -8,6 +8,7 @@
 #include "annotation/place_bits.h"
 #include "annotation/word_extraction.h"
 #include "common/error.h"
+#include "common/word_chars.h"
 
 namespace orvane {
 namespace {

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <charconv>
 #include <cstdint>
+#include <numeric>
 
 #include "annotation/word_table.h"
 
@@ -91,17 +92,88 @@ uint64_t AppendRankedKey(std::u16string_view word, std::string& keys) {
   return head;
 }
 
+// The words of one text on their way into the list, in the order they came
+// in, with their keys. The words are views into the text, which must
+// outlive the candidates.
+class WordCandidates final {
+ public:
+  // Adds `word` unless the same spelling came before. Repetitions of one
+  // spelling have one key, so dropping them here saves making their keys;
+  // different spellings can still have equal keys.
+  void Add(std::u16string_view word) {
+    if (!seen_.Insert(word, 0).added) return;
+    const size_t key_start = keys_.size();
+    const uint64_t head = AppendRankedKey(word, keys_);
+    candidates_.push_back({head, static_cast<uint32_t>(key_start),
+                           static_cast<uint32_t>(keys_.size() - key_start),
+                           word});
+  }
+
+  // Adds `word` followed by its partial forms: the word without a final
+  // "'s", and the parts before and after its first hyphen.
+  void AddWithPartialForms(std::u16string_view word) {
+    Add(word);
+    const size_t possessive = word.find(u"'s");
+    if (possessive != std::u16string_view::npos &&
+        possessive + 2 == word.size()) {
+      Add(word.substr(0, possessive));
+    }
+    const size_t hyphen = word.find(u'-');
+    if (hyphen != std::u16string_view::npos) {
+      Add(word.substr(0, hyphen));
+      Add(word.substr(hyphen + 1));
+    }
+  }
+
+  // The words in key order, of each group of equal keys the first added.
+  WordList SortedWords() const {
+    const std::vector<uint32_t> order = KeyOrder();
+    WordList words;
+    words.reserve(order.size());
+    for (size_t i = 0; i < order.size(); ++i) {
+      const Candidate& c = candidates_[order[i]];
+      if (i > 0 && SameKey(candidates_[order[i - 1]], c)) continue;
+      words.emplace_back(c.word);
+    }
+    return words;
+  }
+
+ private:
+  std::string_view Key(const Candidate& c) const {
+    return std::string_view(keys_).substr(c.key_start, c.key_size);
+  }
+
+  bool SameKey(const Candidate& a, const Candidate& b) const {
+    return a.head == b.head && Key(a) == Key(b);
+  }
+
+  // The positions of the candidates sorted by key and then by arrival, so
+  // that the first-added word of every group of equal keys comes first, the
+  // one the list keeps. The sort moves indices, not candidates.
+  std::vector<uint32_t> KeyOrder() const {
+    std::vector<uint32_t> order(candidates_.size());
+    std::iota(order.begin(), order.end(), uint32_t{0});
+    std::sort(order.begin(), order.end(), [this](uint32_t a, uint32_t b) {
+      const Candidate& x = candidates_[a];
+      const Candidate& y = candidates_[b];
+      if (x.head != y.head) return x.head < y.head;
+      const int difference = Key(x).compare(Key(y));
+      if (difference != 0) return difference < 0;
+      return a < b;
+    });
+    return order;
+  }
+
+  std::vector<Candidate> candidates_;
+  std::string keys_;  // the keys of all candidates, in rank form
+  WordTable seen_;
+};
+
 }  // namespace
 
 std::vector<WordMatch> FindWordMatches(std::u16string_view text) {
   std::vector<WordMatch> matches;
-  size_t run_start = 0;
-  while (run_start < text.size()) {
-    if (!IsWordPatternChar(text[run_start])) {
-      ++run_start;
-      continue;
-    }
-    const size_t run_end = PatternRunEnd(text, run_start);
+  ForEachPatternRun(text, [&](size_t run_start, size_t run_end) {
     // A match cannot leave its run, and the scan goes on at its end, so a
     // run holds at most one match: from its first boundary to its last one
     // (greedy repetition cut back to a boundary).
@@ -110,8 +182,7 @@ std::vector<WordMatch> FindWordMatches(std::u16string_view text) {
     size_t start = run_start;
     while (start < end && !IsWordBoundary(text, start)) ++start;
     if (start < end) matches.push_back({start, end - start});
-    run_start = run_end;
-  }
+  });
   return matches;
 }
 
@@ -133,60 +204,11 @@ int CompareWordSortKeys(std::string_view a, std::string_view b) {
 }
 
 WordList ExtractWords(std::u16string_view text) {
-  std::vector<Candidate> candidates;
-  std::string keys;
-  // Repetitions of one spelling have one key; dropping them here saves
-  // making their keys. Different spellings can still have equal keys.
-  WordTable seen;
-  auto add = [&candidates, &keys, &seen](std::u16string_view word) {
-    if (!seen.Insert(word, 0).added) return;
-    const size_t key_start = keys.size();
-    const uint64_t head = AppendRankedKey(word, keys);
-    candidates.push_back({head, static_cast<uint32_t>(key_start),
-                          static_cast<uint32_t>(keys.size() - key_start),
-                          word});
-  };
+  WordCandidates candidates;
   for (const WordMatch& match : FindWordMatches(text)) {
-    const std::u16string_view word = text.substr(match.start, match.length);
-    add(word);
-    const size_t possessive = word.find(u"'s");
-    if (possessive != std::u16string_view::npos &&
-        possessive + 2 == word.size()) {
-      add(word.substr(0, possessive));
-    }
-    const size_t hyphen = word.find(u'-');
-    if (hyphen != std::u16string_view::npos) {
-      add(word.substr(0, hyphen));
-      add(word.substr(hyphen + 1));
-    }
+    candidates.AddWithPartialForms(text.substr(match.start, match.length));
   }
-  auto key = [&keys](const Candidate& c) {
-    return std::string_view(keys).substr(c.key_start, c.key_size);
-  };
-  // Sorting by key and then by arrival puts the first-added word of every
-  // group of equal keys in front, the one the list keeps. The order of
-  // arrival is the position in `candidates`; the sort moves indices.
-  std::vector<uint32_t> order(candidates.size());
-  for (size_t i = 0; i < order.size(); ++i) order[i] = static_cast<uint32_t>(i);
-  std::sort(order.begin(), order.end(), [&](uint32_t a, uint32_t b) {
-    const Candidate& x = candidates[a];
-    const Candidate& y = candidates[b];
-    if (x.head != y.head) return x.head < y.head;
-    const int difference = key(x).compare(key(y));
-    if (difference != 0) return difference < 0;
-    return a < b;
-  });
-  WordList words;
-  words.reserve(order.size());
-  for (size_t i = 0; i < order.size(); ++i) {
-    const Candidate& c = candidates[order[i]];
-    if (i > 0) {
-      const Candidate& previous = candidates[order[i - 1]];
-      if (previous.head == c.head && key(previous) == key(c)) continue;
-    }
-    words.emplace_back(c.word);
-  }
-  return words;
+  return candidates.SortedWords();
 }
 
 }  // namespace orvane

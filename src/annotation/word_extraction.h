@@ -5,6 +5,8 @@
 #include <string_view>
 #include <vector>
 
+#include "common/word_chars.h"
+
 namespace orvane {
 
 // The words of one text with their partial forms, without repetitions,
@@ -18,23 +20,6 @@ struct WordMatch {
   bool operator==(const WordMatch&) const = default;
 };
 
-// True for ASCII letters and digits.
-inline bool IsAsciiAlnum(char16_t c) {
-  return (c >= u'0' && c <= u'9') || (c >= u'A' && c <= u'Z') ||
-         (c >= u'a' && c <= u'z');
-}
-
-// True for the characters a word is made of: ASCII letters and digits, the
-// apostrophe and the hyphen. Inline, as the scanners ask it of every
-// character of a text.
-inline bool IsWordPatternChar(char16_t c) {
-  return IsAsciiAlnum(c) || c == u'\'' || c == u'-';
-}
-
-// True for the characters that word boundaries are defined by: ASCII letters
-// and digits and the underscore.
-inline bool IsWordChar(char16_t c) { return IsAsciiAlnum(c) || c == u'_'; }
-
 // True when a word boundary lies at `pos` (0 to text.size()): exactly one of
 // the characters beside it is a word character; outside the text counts as
 // none.
@@ -44,11 +29,22 @@ inline bool IsWordBoundary(std::u16string_view text, size_t pos) {
   return before != after;
 }
 
-// The end of the run of word-pattern characters that starts at `start`
-// (`start` itself when text[start] is none).
-inline size_t PatternRunEnd(std::u16string_view text, size_t start) {
-  while (start < text.size() && IsWordPatternChar(text[start])) ++start;
-  return start;
+// Calls `visit(start, end)` for every maximal run of word-pattern
+// characters of `text`, left to right; every match of the word pattern lies
+// inside one run.
+template <typename Visit>
+void ForEachPatternRun(std::u16string_view text, Visit&& visit) {
+  size_t start = 0;
+  while (start < text.size()) {
+    if (!IsWordPatternChar(text[start])) {
+      ++start;
+      continue;
+    }
+    size_t end = start + 1;
+    while (end < text.size() && IsWordPatternChar(text[end])) ++end;
+    visit(start, end);
+    start = end;
+  }
 }
 
 // The matches of \b[A-Za-z0-9'-]+\b in `text`, left to right, as a

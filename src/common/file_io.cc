@@ -3,6 +3,7 @@
 #include <system_error>
 
 #include "common/error.h"
+#include "common/word_chars.h"
 
 namespace orvane {
 namespace {
@@ -29,11 +30,6 @@ bool EqualIgnoringAsciiCase(std::string_view a, std::string_view b) {
   return true;
 }
 
-bool IsAsciiAlphanumeric(char c) {
-  return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') ||
-         (c >= '0' && c <= '9');
-}
-
 // Whether `name` is that of a temporary file staged for a file named
 // `target_name`: "." target_name "." and six letters and digits.
 bool IsStagedFileName(std::string_view name, std::string_view target_name) {
@@ -45,7 +41,7 @@ bool IsStagedFileName(std::string_view name, std::string_view target_name) {
     return false;
   }
   for (const char c : name.substr(name.size() - kSuffix)) {
-    if (!IsAsciiAlphanumeric(c)) return false;
+    if (!IsAsciiAlnum(static_cast<unsigned char>(c))) return false;
   }
   return true;
 }

@@ -199,16 +199,4 @@ std::string SaveEditorText(const std::filesystem::path& path,
   return ReplaceTextFile(path, CodePage::System().Encode(text));
 }
 
-std::u16string_view LineName(std::u16string_view line) {
-  const size_t eq = line.find(u'=');
-  if (eq == std::u16string_view::npos) return {};
-  return line.substr(0, eq);
-}
-
-std::u16string_view LineValue(std::u16string_view line) {
-  const size_t eq = line.find(u'=');
-  if (eq == std::u16string_view::npos || eq == 0) return {};
-  return line.substr(eq + 1);
-}
-
 }  // namespace orvane

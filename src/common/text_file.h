@@ -100,12 +100,4 @@ std::u16string LoadEditorText(const std::filesystem::path& path);
 std::string SaveEditorText(const std::filesystem::path& path,
                            std::u16string_view text);
 
-// The name of a line: the part before its first "=". A line without "=" or
-// one that begins with "=" has an empty name.
-std::u16string_view LineName(std::u16string_view line);
-
-// The value of a line: the part after its first "=" (later "=" belong to it).
-// Empty when the name is empty.
-std::u16string_view LineValue(std::u16string_view line);
-
 }  // namespace orvane

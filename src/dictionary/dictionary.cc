@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "common/word_chars.h"
 #include "dictionary/entry_key.h"
 
 namespace orvane {
@@ -10,10 +11,7 @@ namespace {
 // Words of the word pattern hold letters, digits, apostrophes and hyphens
 // only; for them the three levels of the key can be walked directly.
 bool IsPlainWord(std::u16string_view word) {
-  return std::all_of(word.begin(), word.end(), [](char16_t u) {
-    return (u >= u'a' && u <= u'z') || (u >= u'A' && u <= u'Z') ||
-           (u >= u'0' && u <= u'9') || u == u'\'' || u == u'-';
-  });
+  return std::all_of(word.begin(), word.end(), IsWordPatternChar);
 }
 
 }  // namespace

@@ -88,16 +88,21 @@ void Put(JsonValue& tree, const Path& path, const JsonValue& value) {
   node->object().Slot(path.back()) = Copy(value);
 }
 
+// Whether `tree` holds an entry at `path` with the text of the entry
+// `value`.
+bool HoldsSameEntry(const JsonValue& tree, const Path& path,
+                    const JsonValue& value) {
+  const JsonValue* other = Find(tree, path);
+  return other != nullptr && !other->is_object() &&
+         StoredText(other) == StoredText(&value);
+}
+
 // The number of entries of `user` with the same text in `bundled`.
 size_t Agreement(const JsonValue& user, const JsonValue& bundled) {
   size_t same = 0;
   Path path;
   ForEachEntry(user, path, [&](const Path& at, const JsonValue& value) {
-    const JsonValue* other = Find(bundled, at);
-    if (other != nullptr && !other->is_object() &&
-        StoredText(other) == StoredText(&value)) {
-      ++same;
-    }
+    if (HoldsSameEntry(bundled, at, value)) ++same;
   });
   return same;
 }
@@ -130,11 +135,7 @@ size_t CarryUserEntries(const JsonValue& user, const JsonValue& bundled,
   size_t carried = 0;
   Path path;
   ForEachEntry(user, path, [&](const Path& at, const JsonValue& value) {
-    const JsonValue* before = Find(bundled, at);
-    if (before != nullptr && !before->is_object() &&
-        StoredText(before) == StoredText(&value)) {
-      return;
-    }
+    if (HoldsSameEntry(bundled, at, value)) return;
     Put(target, at, value);
     ++carried;
   });

@@ -27,6 +27,18 @@ std::vector<std::u16string> LoadWordList(const std::filesystem::path& path) {
 
 }  // namespace
 
+std::u16string_view LineName(std::u16string_view line) {
+  const size_t eq = line.find(u'=');
+  if (eq == std::u16string_view::npos) return {};
+  return line.substr(0, eq);
+}
+
+std::u16string_view LineValue(std::u16string_view line) {
+  const size_t eq = line.find(u'=');
+  if (eq == std::u16string_view::npos || eq == 0) return {};
+  return line.substr(eq + 1);
+}
+
 StoredLines StoreWordList(const std::vector<std::u16string>& lines,
                           JsonValue& target) {
   StoredLines counts;

@@ -3,6 +3,7 @@
 #include <cstddef>
 #include <filesystem>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "annotation/annotation_view.h"
@@ -16,6 +17,14 @@ namespace orvane {
 // rebuilds the dictionary file from the first, AppData merges the second.
 inline constexpr char kCreateDataListFileName[] = "Dict.txt";
 inline constexpr char kAppDataListFileName[] = "Add.txt";
+
+// The word of a word-list line: the part before its first "=". A line
+// without "=", or one that begins with "=", has an empty word.
+std::u16string_view LineName(std::u16string_view line);
+
+// The transcription of a word-list line: the part after its first "=" (later
+// "=" belong to it). Empty when the word is empty.
+std::u16string_view LineValue(std::u16string_view line);
 
 // What StoreWordList did with the lines of a list.
 struct StoredLines {

@@ -107,6 +107,7 @@ class TForm1 final : public QWidget,
   void StartRecovery();
   // The settings menu: guesses, the page's look, the accent.
   void BuildSettings();
+  // The settings menu's accent: switches "Dict.dat", keeping the user's own.
   void SwitchAccentExecute(DictionaryAccent accent);
   // The window is shown: brings it to the front with the focus, once.
   void FormShow();

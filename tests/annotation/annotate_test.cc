@@ -5,9 +5,9 @@
 
 #include <stdexcept>
 
-#include "annotation/engine_fixture.h"
 #include "annotation/fake_guesses.h"
 #include "common/utf.h"
+#include "support/program_state_test.h"
 
 namespace orvane {
 namespace {
@@ -33,7 +33,7 @@ class RecordingView final : public AnnotationView {
   bool fail_to_show = false;
 };
 
-class AnnotateAndShowTest : public testing::EngineTest {
+class AnnotateAndShowTest : public testing::ProgramStateTest {
  protected:
   RecordingView view_;
 };

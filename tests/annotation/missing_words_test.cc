@@ -5,8 +5,8 @@
 
 #include <filesystem>
 
-#include "annotation/engine_fixture.h"
 #include "common/error.h"
+#include "support/program_state_test.h"
 #include "support/temp_dir.h"
 
 namespace orvane {
@@ -18,7 +18,7 @@ using ::orvane::testing::ScopedWorkingDirectory;
 using ::orvane::testing::WriteBytes;
 using ::testing::ElementsAre;
 
-class MissingWordLogTest : public testing::EngineTest {
+class MissingWordLogTest : public testing::ProgramStateTest {
  protected:
   void Collect(std::initializer_list<const char16_t*> words) {
     for (const char16_t* word : words) MissingWords->Add(word);

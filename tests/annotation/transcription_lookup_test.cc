@@ -3,8 +3,8 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
-#include "annotation/engine_fixture.h"
 #include "annotation/fake_guesses.h"
+#include "support/program_state_test.h"
 
 namespace orvane {
 namespace {
@@ -13,7 +13,7 @@ using ::testing::ElementsAre;
 using ::testing::ElementsAreArray;
 using ::testing::FieldsAre;
 
-class CollectTranscriptionsTest : public testing::EngineTest {};
+class CollectTranscriptionsTest : public testing::ProgramStateTest {};
 
 TEST_F(CollectTranscriptionsTest, KeepsFoundWordsInOrderAndCollectsTheRest) {
   UseDictionary({{u"dog", u"dɒɡ"}, {u"bone", u"bəʊn"}});

@@ -5,7 +5,6 @@
 #include <sys/stat.h>
 
 #include "common/error.h"
-#include "common/utf.h"
 #include "support/temp_dir.h"
 
 namespace orvane {
@@ -129,22 +128,6 @@ TEST(NormalizeLineBreaksTest, EveryBreakBecomesCrLf) {
   EXPECT_EQ(NormalizeLineBreaks(u"a\n\rb"), u"a\r\n\r\nb");
   EXPECT_EQ(NormalizeLineBreaks(u"end\n"), u"end\r\n");
   EXPECT_EQ(NormalizeLineBreaks(u""), u"");
-}
-
-TEST(LineNameValueTest, SplitAtTheFirstEqualsSign) {
-  struct Case {
-    std::u16string line, name, value;
-  };
-  const Case cases[] = {
-      {u"cat=kat", u"cat", u"kat"}, {u"a=b=c", u"a", u"b=c"},
-      {u"cat=", u"cat", u""},       {u"=kat", u"", u""},
-      {u"cat", u"", u""},           {u"", u"", u""},
-      {u" c = k ", u" c ", u" k "},
-  };
-  for (const Case& c : cases) {
-    EXPECT_EQ(LineName(c.line), c.name) << "line: " << ToUtf8(c.line);
-    EXPECT_EQ(LineValue(c.line), c.value) << "line: " << ToUtf8(c.line);
-  }
 }
 
 TEST(TextFileIoTest, SaveWritesCrLfAfterEveryLineAndLoadReadsItBack) {

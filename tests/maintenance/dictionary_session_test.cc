@@ -13,6 +13,7 @@
 #include "maintenance/entry_editing.h"
 #include "maintenance/fake_window.h"
 #include "state/program_state.h"
+#include "support/program_state_test.h"
 #include "support/temp_dir.h"
 
 namespace orvane {

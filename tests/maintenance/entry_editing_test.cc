@@ -10,6 +10,7 @@
 #include "guesser/program_guesses.h"
 #include "maintenance/fake_window.h"
 #include "state/program_state.h"
+#include "support/program_state_test.h"
 
 namespace orvane {
 namespace {
@@ -114,7 +115,6 @@ TEST_F(AddOrModifyEntryTest, WithoutADictionaryOnlyARealPairIsAnError) {
 }
 
 TEST_F(AddOrModifyEntryTest, TheProgramsGuessesFollowTheEditedDictionary) {
-  ForgetGuesses();
   ASSERT_TRUE(AddOrModifyEntry(u"frob", u"fʁɔb"));
   ASSERT_NE(ProgramGuesser(), nullptr);
   EXPECT_EQ(ProgramGuesser()->Guess(u"frobs"), u"fʁɔbz");

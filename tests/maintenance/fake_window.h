@@ -1,7 +1,5 @@
 #pragma once
 
-#include <gtest/gtest.h>
-
 #include <ctime>
 #include <string>
 #include <vector>
@@ -10,7 +8,6 @@
 #include "dictionary/json_value.h"
 #include "maintenance/pending_events.h"
 #include "maintenance/status_texts.h"
-#include "state/program_state.h"
 
 namespace orvane::testing {
 
@@ -48,19 +45,5 @@ inline std::tm FixedTime() {
   time.tm_min = 30;
   return time;
 }
-
-// Starts and ends every test without a Dictionary and unmodified, since
-// both are program-wide.
-class ProgramStateTest : public ::testing::Test {
- protected:
-  void SetUp() override { Reset(); }
-  void TearDown() override { Reset(); }
-
- private:
-  static void Reset() {
-    Dictionary.reset();
-    DictionaryModified = false;
-  }
-};
 
 }  // namespace orvane::testing

@@ -9,6 +9,7 @@
 #include "dictionary/json_reader.h"
 #include "maintenance/fake_window.h"
 #include "state/program_state.h"
+#include "support/program_state_test.h"
 #include "support/temp_dir.h"
 
 namespace orvane {

@@ -11,6 +11,7 @@
 #include "dictionary/json_writer.h"
 #include "maintenance/fake_window.h"
 #include "state/program_state.h"
+#include "support/program_state_test.h"
 #include "support/temp_dir.h"
 
 namespace orvane {
@@ -29,6 +30,22 @@ using ::orvane::testing::WriteBytes;
 std::string DictionaryFileText() {
   const std::unique_ptr<JsonValue> tree = LoadDictionaryFile();
   return tree ? CompactJson(*tree) : "no tree";
+}
+
+TEST(LineNameValueTest, SplitAtTheFirstEqualsSign) {
+  struct Case {
+    std::u16string line, name, value;
+  };
+  const Case cases[] = {
+      {u"cat=kat", u"cat", u"kat"}, {u"a=b=c", u"a", u"b=c"},
+      {u"cat=", u"cat", u""},       {u"=kat", u"", u""},
+      {u"cat", u"", u""},           {u"", u"", u""},
+      {u" c = k ", u" c ", u" k "},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(LineName(c.line), c.name) << "line: " << ToUtf8(c.line);
+    EXPECT_EQ(LineValue(c.line), c.value) << "line: " << ToUtf8(c.line);
+  }
 }
 
 TEST(StoreWordListTest, SplitsAtTheFirstEqualsSignAndSkipsIncompleteLines) {

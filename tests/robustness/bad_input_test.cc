@@ -29,6 +29,7 @@
 #include "robustness/failing_file_system.h"
 #include "state/missing_word_set.h"
 #include "state/program_state.h"
+#include "support/program_state_test.h"
 #include "support/temp_dir.h"
 
 namespace orvane {

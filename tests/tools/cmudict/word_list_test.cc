@@ -8,6 +8,7 @@
 #include "common/error.h"
 #include "common/text_file.h"
 #include "common/utf.h"
+#include "maintenance/word_list_import.h"
 
 namespace orvane::cmudict {
 namespace {
