@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Runs the benchmarks and prints, after Google Benchmark's own report, the
 // table of ratios: each figure divided by the floor measured in the same
 // run, so that the ratios hold on a busy machine where absolute times do

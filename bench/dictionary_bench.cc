@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The dictionary file and the maintenance commands, each next to the floor
 // of the same work: zlib and simdjson for loading, zlib alone for saving,
 // one fwrite for the export; and saving, import and merge next to the same

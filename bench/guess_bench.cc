@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Annotation with guesses for the words the dictionary lacks: the pipeline
 // with guesses (the cache filled by a first pass) against the same pipeline
 // without them, on the 200-line article read with a dictionary that lacks

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The annotation of a text: word extraction, lookup and ruby markup, on a
 // generated English article against the sequential two-pass oracle of the
 // tests, and on four times the text against once; and on lines of

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The window's start-up and its close with a save, each next to its floor
 // measured in the same run: a bare QWebEngineView's start-up to its first
 // shown content, and zlib's level-9 compression of the dictionary's text.

@@ -1,3 +1,5 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # One static library per layer of src/, linked PUBLIC to the layer below, so
 # that a layer sees only its own headers and those under it. The include
 # check (check_layer_includes.cmake) runs as part of the build: an include

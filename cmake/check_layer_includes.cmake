@@ -1,3 +1,5 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # Refuses an include that points up the layers.
 #
 # cmake -DLAYER=name -DALLOWED="a,b,..." -DFILES="f1;f2;..." -DSTAMP=file

@@ -1,3 +1,5 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # Cross-compiles for 64-bit Windows with Debian's mingw-w64 (the
 # g++-mingw-w64-x86-64 package), for example:
 #   cmake -S . -B build-windows -G Ninja \

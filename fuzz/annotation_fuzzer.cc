@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Texts into the annotation pipeline: ExtractWords, CollectTranscriptions
 // against a dictionary that knows some of the text's own words, and
 // BuildRubyMarkup, whose result must equal the slow two-pass replacement of

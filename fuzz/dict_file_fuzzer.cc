@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Bytes of a "Dict.dat" written elsewhere, read as the start-up reads it
 // (UnpackStream, then the JSON reader), and the same bytes as bare JSON text.
 // Damaged files may raise Error; anything else escaping is a fault. When a

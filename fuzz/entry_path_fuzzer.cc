@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Keys and texts into PathPut and PathGet, on a tree that also holds members
 // that are not objects (as a "Dict.dat" written elsewhere can). The input is
 // a list of operations separated by the byte FF (the first 16 count); each

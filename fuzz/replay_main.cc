@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Runs a fuzz target's LLVMFuzzerTestOneInput on saved inputs, without
 // libFuzzer: every file named on the command line, and every file in every
 // directory named there (sorted, so runs are repeatable). Builds with any

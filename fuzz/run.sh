@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # Runs fuzz targets one after the other, each for SECONDS (default 600), at
 # low priority with one job, so that a shared machine stays usable.
 #   fuzz/run.sh [-t SECONDS] [-b BUILD_DIR] TARGET...

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Bytes of a text file ("Dict.txt", "Add.txt", "Err.txt", "Tmp.txt") in any
 // encoding, decoded as LoadTextLines and LoadEditorText decode them: in the
 // UTF-8 code page of the C locale and in two others, a single-byte one and a

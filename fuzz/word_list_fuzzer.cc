@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Bytes of a word list ("Dict.txt", "Add.txt") into the import: decoded as
 // LoadTextLines decodes them, stored with StoreWordList into a new dictionary
 // and into one that already holds entries. Every usable line counts as

@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # Sets everything up, builds the performance suite (Release, without the
 # window) and runs it. Google Benchmark's report comes first, then the table
 # of ratios, each figure divided by its floor measured in the same run.

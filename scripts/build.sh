@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # Sets everything up and builds Orvane (RelWithDebInfo) in $ORVANE_BUILD_DIR,
 # else build/: the first step of run.sh, test.sh and package.sh.
 set -euo pipefail

@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # The guesser's figures: held-out accuracy against eSpeak NG alone, and the
 # coverage of technical English found on this machine (licences, READMEs,
 # manual pages), with and without eSpeak NG. Builds guess-check in the

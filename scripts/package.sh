@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # Sets everything up, builds, and makes the Debian package of the build
 # (orvane_VERSION_ARCH.deb) in build/packages/. The package holds what
 # `cmake --install` installs, under /usr; its dependencies come from

@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # Sets everything up, builds, and starts the window in the user's working
 # directory ($XDG_DATA_HOME/orvane, else ~/.local/share/orvane), which gets
 # the bundled dictionary only when it has no "Dict.dat" yet.

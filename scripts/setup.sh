@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # Installs the Debian packages that building, running and testing Orvane
 # need, when any is missing. Uses sudo when not run as root.
 set -euo pipefail

@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # Puts the licence line "SPDX-License-Identifier: GPL-3.0-or-later" at the top
 # of every source file that has none, in the file's own comment syntax:
 #   // for C++ (.cc .h .cpp .hpp .c)

@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # Sets everything up, builds, and runs every test.
 set -euo pipefail
 cd "$(dirname "$0")/.."

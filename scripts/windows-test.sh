@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # Cross-builds the core, orvane-cli and their tests for 64-bit Windows with
 # mingw-w64, and runs the tests under wine: the Windows platform layer
 # (src/common/platform_windows.cc) against the Win32 API as wine gives it.

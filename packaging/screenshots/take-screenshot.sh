@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # Takes main-window.png, the screenshot of the AppStream metadata, from a real
 # run: the window of a build tree under Xvfb, started in a temporary working
 # directory with the bundled dictionary and a short text, which a double-click

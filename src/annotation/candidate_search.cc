@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #include "annotation/candidate_search.h"
 
 #include <algorithm>

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #include "annotation/missing_words.h"
 
 #include <algorithm>

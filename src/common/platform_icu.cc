@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The platform layer's word order where ICU provides it (Linux and other
 // POSIX systems).
 

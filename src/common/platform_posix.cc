@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The platform layer for Linux and other POSIX systems.
 
 #include <fcntl.h>

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The platform layer for Windows, on the Win32 API. File names are passed
 // to the system as UTF-16 (the wide-character functions), so that any name
 // the file system holds can be used.

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #include "dictionary/entry_key.h"
 
 #include <vector>

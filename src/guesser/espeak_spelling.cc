@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #include "common/utf.h"
 #include "guesser/espeak_engine.h"
 #include "guesser/espeak_phones.h"

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #include "maintenance/temp_file_cleanup.h"
 
 #include "annotation/missing_words.h"

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #include "state/program_state.h"
 
 #include "common/error.h"

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #include "window/editor_text_saving.h"
 
 #include "common/error.h"

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #include "annotation/place_bits.h"
 
 #include <gtest/gtest.h>

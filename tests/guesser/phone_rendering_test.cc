@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The phone model's notations: the American symbols, the stress marks
 // before the longest legal onset, and the British symbols, length marks and
 // non-rhotic r.

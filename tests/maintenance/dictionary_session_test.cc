@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #include "maintenance/dictionary_session.h"
 
 #include <gmock/gmock.h>

@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # Builds the Debian package from the build tree's install rules (nothing is
 # rebuilt), checks its control fields and contents, unpacks it with dpkg -x
 # into a temporary root, and runs the programs from there on the bundled

@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # The manual pages: each renders without a warning from groff (UTF-8 input),
 # and each has an entry (a ".TP" heading) for every command, option and
 # variable its program offers: for orvane-cli those its --help lists, for the

@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # scripts/spdx-headers.sh on a small tree: which files it marks, where the
 # line goes in each comment syntax, what it leaves alone, that --check lists
 # exactly the unmarked files, and that a second run changes nothing.

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Bad input of every kind the program meets, and writes that fail: what the
 // user is told, and that no file is left damaged or lost. docs/bad-input.md
 // lists these cases with the test behind each.

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #include "robustness/failing_file_system.h"
 
 #include <fcntl.h>

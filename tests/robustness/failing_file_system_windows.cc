@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The failing file systems on Windows, where none of the ways that
 // failing_file_system.cc makes them exists: every kind reports why it is
 // not available, and the tests that need one are skipped with that reason.

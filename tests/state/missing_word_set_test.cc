@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #include "state/missing_word_set.h"
 
 #include <gmock/gmock.h>

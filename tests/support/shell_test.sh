@@ -1,3 +1,5 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # shellcheck shell=sh
 # Sourced by the shell tests: a temporary directory, removed when the test
 # exits, and failed checks that are reported without stopping the test.

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The tests' support that depends on the system, for POSIX systems.
 
 #include <fcntl.h>

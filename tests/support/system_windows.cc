@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The tests' support that depends on the system, for Windows.
 
 #ifndef WIN32_LEAN_AND_MEAN

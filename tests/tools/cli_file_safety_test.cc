@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Writes of "Dict.dat" by orvane-cli that run at the same time as others,
 // are killed half-way, or leave files behind: nothing stored is lost, a
 // dictionary file exists at every moment, and what a killed write left is

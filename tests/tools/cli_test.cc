@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The command-line companion, run as a program in a temporary directory.
 
 #include <gmock/gmock.h>

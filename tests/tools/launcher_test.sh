@@ -1,4 +1,6 @@
 #!/bin/sh
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # Checks the launcher's seeding of the user's working directory: the bundled
 # dictionary and the welcome text come only on the first run, and a
 # dictionary that is already there is never replaced; the accent of the

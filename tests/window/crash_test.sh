@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # The whole program when things go wrong, on a virtual display with a window
 # manager: a second start in the same folder hands over to the first window
 # and ends; a kill (SIGKILL) while the user types loses at most the last few

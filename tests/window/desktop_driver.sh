@@ -1,3 +1,5 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # shellcheck shell=bash
 # Sourced by the whole-program tests: a working folder with the bundled
 # dictionary, a window manager on the virtual display, and the steps that

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // What a learner does with an annotated text next, in the real window under
 // a virtual display: hearing a clicked word or the editor's line (through a
 // stand-in for the sound device), seeing a word's other readings, guesses

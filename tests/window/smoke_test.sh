@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # The whole program as a user meets it, on a virtual display with a window
 # manager: start it on the bundled dictionary and a "Tmp.txt", type the
 # moment the window shows, store an entry through the fields, close it with

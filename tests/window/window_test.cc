@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The window driven as a user drives it, under a virtual display: start-up,
 // the editor's triggers, the shortcuts, the button and closing, with what
 // the view shows read back from the page.

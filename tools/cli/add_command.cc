@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #include "cli/commands.h"
 #include "dictionary/dictionary_file.h"
 #include "dictionary/entry_key.h"

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // orvane-cli: the dictionary and the annotation engine from the command
 // line, working in the current directory on the same files as the window.
 

@@ -1,4 +1,6 @@
 #!/usr/bin/env python3
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 """Cross-checks the British word list against eSpeak NG's RP voice.
 
 A developer's tool, run by hand after update_dictionary.sh (not in CI):

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // cmudict-to-wordlist: turns the "index.js" of the npm package
 // cmu-pronouncing-dictionary into the word lists the dictionary import reads
 // ("Dict.txt": word=transcription lines, UTF-8 with a byte-order mark, CR LF),

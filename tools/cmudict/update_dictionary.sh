@@ -1,4 +1,6 @@
 #!/bin/sh
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # Regenerates data/Dict.txt (American) and data/Dict-GB.txt (British), the
 # bundled word lists, and data/Readings.txt and data/Readings-GB.txt, every
 # reading of the words that have several, from the Carnegie Mellon

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // guess-check: measures the guesser.
 //
 // guess-check accuracy WORD_LIST HELD_OUT [--misses]

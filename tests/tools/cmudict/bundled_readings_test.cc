@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The bundled readings files of data/ against the word lists beside them:
 // a readings file left stale by a change of the lists fails here.
 

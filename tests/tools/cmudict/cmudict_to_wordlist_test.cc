@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The converter program, run in a temporary directory.
 
 #include <gmock/gmock.h>
