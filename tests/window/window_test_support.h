@@ -284,7 +284,7 @@ inline std::vector<RubyGeometry> ReadRubyGeometry(PageView* view) {
 // The main() of a window test program: sets the application up as the
 // program does (WebEngine under a virtual display, Chinese buttons, font
 // substitutes), with settings in a folder of Qt's for tests, not the
-// user's, and runs the test object `Test`.
+// user's, a file for each test program, and runs the test object `Test`.
 template <typename Test>
 int RunWindowTests(int argc, char** argv) {
   // Chromium refuses to start its sandbox as root; only then is it off.
@@ -294,7 +294,11 @@ int RunWindowTests(int argc, char** argv) {
   QApplication::setQuitOnLastWindowClosed(false);
   QStandardPaths::setTestModeEnabled(true);
   QApplication::setOrganizationName("OrvaneTest");
-  QApplication::setApplicationName("OrvaneTest");
+  // One settings file per test program (the name Qt takes from the
+  // program's file): ctest runs the window test programs side by side, and
+  // one's QSettings().clear() or write must not land in the other's run.
+  QApplication::setApplicationName(QStringLiteral("OrvaneTest-") +
+                                   QApplication::applicationName());
   InstallQtTranslations(app);
   InstallFontSubstitutes();
   Test test;
